@@ -1,0 +1,8 @@
+// The whole kit, for the modules in pictures/.
+
+export * from './buttons.mjs';
+export * from './glyph.mjs';
+export * from './lettering.mjs';
+export * from './palette.mjs';
+export * from './surfaces.mjs';
+export * from './svg.mjs';
