@@ -5,7 +5,7 @@
 import { emblem } from './glyph.mjs';
 import { GILT, INK, RAMP } from './palette.mjs';
 import {
-  bevel, circle, clip, grain, group, halo, join, linear, path, radial, rect, stroke, times,
+  bevel, circle, clip, define, grain, group, halo, join, linear, path, radial, rect, stroke, times,
 } from './svg.mjs';
 
 export const box = (x, y, width, height) => ({ x, y, width, height });
@@ -22,16 +22,25 @@ export function metal([lit, bright, mid, dark] = RAMP.gold) {
   return linear([...bands.slice(0, 4), [0.9, mid], [1, dark]], { x1: 0.3, x2: 0.7 });
 }
 
+const BEADS = { strokeDasharray: '0 4.5', strokeLinecap: 'round' };
+
 /** A moulded metal border, `thickness` wide, just inside the box. */
 export function rim(area, radius, thickness, ramp = RAMP.gold) {
   const line = (depth, style) => rounded(inset(area, depth), radius - depth, style);
   const band = thickness - 2;
+  const [lit, bright, mid, dark] = ramp;
+  const glints = [bright, mid, bright, lit, mid, dark, mid, bright, mid];
+  const paint = area.width > 300 ? linear(glints, { x2: 1 }) : metal(ramp);
   return join(
     line(thickness / 2, stroke(INK, thickness)),
-    line(thickness / 2, stroke(metal(ramp), band)),
+    line(thickness / 2, stroke(paint, band)),
     band >= 3 && [
-      line(1.5, stroke(linear([ramp[0], ramp[1]]), 1, { strokeOpacity: 0.8 })),
-      line(thickness - 1.5, stroke(ramp[3], 1, { strokeOpacity: 0.9 })),
+      line(1.5, stroke(linear([lit, bright]), 1, { strokeOpacity: 0.8 })),
+      line(thickness - 1.5, stroke(dark, 1, { strokeOpacity: 0.9 })),
+    ],
+    band >= 7 && [
+      line(thickness / 2, stroke(dark, 3, { strokeOpacity: 0.85 })),
+      line(thickness / 2, stroke(bright, 2.8, BEADS)),
     ],
   );
 }
@@ -74,7 +83,8 @@ const SCROLL =
 export function cornerScrolls(area, scale = 1, stone = RAMP.red) {
   const arms = (style) =>
     path(SCROLL, style) + path(SCROLL, { ...style, transform: 'matrix(0 1 1 0 0 0)' });
-  const gold = radial(RAMP.gold.slice(0, 3), { gradientUnits: 'userSpaceOnUse', cx: 0, cy: 0, r: 70 });
+  const fromCorner = { gradientUnits: 'userSpaceOnUse', cx: 0, cy: 0, r: 70 };
+  const gold = radial(RAMP.gold.slice(0, 3), fromCorner);
   const ornament = join(
     arms(stroke(INK, 2.4)),
     group({ filter: bevel(1.3, 0.8, 0.75) }, arms(stroke(gold, 0.4, { fill: gold }))),
@@ -84,10 +94,17 @@ export function cornerScrolls(area, scale = 1, stone = RAMP.red) {
 }
 
 const MATERIALS = {
-  slate: { ramp: RAMP.slate.slice(1), edge: '#000', texture: [0.035, 0.045, 4] },
+  slate: { ramp: RAMP.slate.slice(1), edge: '#000', texture: [0.025, 0.06, 4] },
   wood: { ramp: RAMP.wood.slice(1), edge: '#000', texture: [0.11, '0.005 0.2', 3] },
-  parchment: { ramp: RAMP.parchment.slice(0, 3), edge: '#7a4a18', texture: [0.09, 0.03, 4] },
+  parchment: { ramp: RAMP.parchment.slice(0, 3), edge: '#7a4a18', texture: [0.035, 0.09, 4] },
 };
+
+/** A faint woven lattice. */
+function damask() {
+  const motif = 'M22 0Q26 18 44 22Q26 26 22 44Q18 26 0 22Q18 18 22 0ZM22 18l4 4l-4 4l-4-4Z';
+  const cell = { width: 44, height: 44, patternUnits: 'userSpaceOnUse' };
+  return define('pattern', cell, path(motif, stroke('#c9b6ff', 1, { strokeOpacity: 0.055 })));
+}
 
 /** An opaque, grained sheet of slate, wood or parchment. */
 export function sheet(area, radius, material = 'slate') {
@@ -96,12 +113,13 @@ export function sheet(area, radius, material = 'slate') {
   const depth = Math.min(26, Math.floor(Math.min(area.width, area.height) / 6));
   return join(
     rounded(area, radius, { fill, filter: grain(...texture) }),
+    material === 'slate' && rounded(area, radius, { fill: damask() }),
     innerShadow(area, radius, depth, 0.5, edge),
   );
 }
 
 /** A framed board. `corners` scales the scrollwork, and 0 leaves it out. */
-export function panel(area, { material = 'slate', border = 9, corners = 1, content } = {}) {
+export function panel(area, { material = 'slate', border = 10, corners = 1, content } = {}) {
   const hairline = material === 'parchment' ? RAMP.bronze[2] : GILT;
   return join(
     sheet(inset(area, 2), 6, material),
@@ -119,7 +137,7 @@ export function well(area, { radius = 6, light = false } = {}) {
   return join(
     light
       ? sheet(area, radius, 'parchment')
-      : rounded(area, radius, { fill: linear(['#0b0913', '#141120']), opacity: 0.8 }),
+      : rounded(area, radius, { fill: linear(['#0b0913', '#141120']), opacity: 0.88 }),
     !light && innerShadow(area, radius, depth, 0.6),
     rounded(inset(area, 0.5), radius, stroke(lip, 1)),
   );
