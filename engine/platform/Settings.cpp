@@ -1,0 +1,117 @@
+#include "engine/platform/Settings.h"
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+namespace {
+
+/// XML cannot carry every byte, so all but plain ASCII is written as %XX.
+std::string escape(const std::string& key) {
+    std::string text;
+    for (const char byte : key) {
+        const auto code = static_cast<unsigned char>(byte);
+        const bool plain = code > ' ' && code < 0x7F && byte != '%';
+        text += plain ? std::string(1, byte) : format("%%%02X", code);
+    }
+    return text;
+}
+
+std::optional<int> parseNumber(std::string_view text, int base) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, base);
+    return error == std::errc{} && stop == end ? std::optional(value) : std::nullopt;
+}
+
+std::optional<std::string> unescape(std::string_view text) {
+    std::string key;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            key += text[i];
+            continue;
+        }
+        const std::optional<int> code = parseNumber(text.substr(i + 1, 2), 16);
+        if (!code) return std::nullopt;
+        key += static_cast<char>(*code);
+        i += 2;
+    }
+    return key;
+}
+
+}  // namespace
+
+Settings& Settings::shared() {
+    static Settings settings;
+    return settings;
+}
+
+void Settings::open(const std::string& directory) {
+    *this = Settings();
+    path_ = directory + (directory.ends_with('/') ? "" : "/") + "settings.xml";
+    if (!files::exists(path_)) return;
+    const std::optional<std::string> text = files::read(path_);
+    if (text && parse(*text)) return;
+
+    values_.clear();
+    const std::string aside = files::freeDamagedName(path_);
+    if (std::rename(path_.c_str(), aside.c_str()) == 0) {
+        log::error("the settings cannot be read; the file is kept as %s", aside);
+    } else {
+        log::error("%s can be neither read nor set aside; settings will not be kept", path_);
+        path_.clear();
+    }
+}
+
+bool Settings::parse(const std::string& text) {
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size())) return false;
+    const pugi::xml_node root = document.child("settings");
+    for (const pugi::xml_node entry : root.children()) {
+        const std::optional<std::string> key = unescape(entry.attribute("key").value());
+        const std::optional<int> value = parseNumber(entry.attribute("value").value(), 10);
+        if (!key || !value) return false;
+        values_[*key] = *value;
+    }
+    return !root.empty();
+}
+
+int Settings::getInt(const std::string& key, int fallback) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? fallback : found->second;
+}
+
+bool Settings::getBool(const std::string& key, bool fallback) const {
+    return getInt(key, fallback ? 1 : 0) != 0;
+}
+
+void Settings::setInt(const std::string& key, int value) {
+    const auto [entry, added] = values_.try_emplace(key, value);
+    unsaved_ = unsaved_ || added || entry->second != value;
+    entry->second = value;
+    flush();
+}
+
+void Settings::flush() {
+    if (!unsaved_ || path_.empty()) return;
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("settings");
+    for (const auto& [key, value] : values_) {
+        pugi::xml_node entry = root.append_child("entry");
+        entry.append_attribute("key") = escape(key).c_str();
+        entry.append_attribute("value") = value;
+    }
+    std::ostringstream text;
+    document.save(text, "  ");
+    unsaved_ = !files::replace(path_, text.str());
+    if (unsaved_) log::error("cannot write the settings to %s", path_);
+}
+
+}  // namespace engine
