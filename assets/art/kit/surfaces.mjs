@@ -134,12 +134,14 @@ export function panel(area, { material = 'slate', border = 10, corners = 1, cont
 export function well(area, { radius = 6, light = false } = {}) {
   const depth = Math.min(12, Math.floor(Math.min(area.width, area.height) / 5));
   const lip = linear(light ? ['#8a6634', '#c8a868'] : ['#4c3a26', '#96743e']);
+  const bracket = path('M0 22V5Q0 0 5 0H22L7 3Q3 3 3 7Z', { fill: RAMP.bronze[1] });
   return join(
     light
       ? sheet(area, radius, 'parchment')
-      : rounded(area, radius, { fill: linear(['#0b0913', '#141120']), opacity: 0.88 }),
+      : rounded(area, radius, { fill: linear(['#110e1c', '#1b162b']), opacity: 0.85 }),
     !light && innerShadow(area, radius, depth, 0.6),
     rounded(inset(area, 0.5), radius, stroke(lip, 1)),
+    radius > 0 && area.height > 120 && inCorners(area, 1, bracket),
   );
 }
 

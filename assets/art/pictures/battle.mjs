@@ -8,19 +8,19 @@ import {
 } from '../kit/index.mjs';
 
 const battleBoard = (at, content) => [
-  panel(at.span(0, 528, 0, 632), { material: 'parchment', content }),
-  ribbon(at.around(264, 617, 340, 52), ['#fffaea', '#f6e6bc', '#e4cb94']),
+  panel(at.span(0, 528, 0, 632), { material: 'parchment', corners: 0.8, content }),
+  ribbon(at.around(264, 617, 340, 52), ['#fffaea', '#f6e6bc', '#e4cb94'], 26),
 ];
 
 function summary(at) {
   const [x, y] = at.point(264, 380);
   const engraved = { fill: '#8a5a24', opacity: 0.2 };
   return battleBoard(at, [
-    glyph('crossed-swords', x, y, 250, engraved),
+    glyph('crossed-swords', x, y + 8, 215, engraved),
     [98, 104].map((radius) => circle(x, y, radius, stroke('#8a5a24', 1, { opacity: 0.35 }))),
     divider(...at.point(264, 556), 320, 6),
     group({ filter: shadow(4, 3, '#3a2008') }, portraitRing(x, y, 90)),
-    rounded(at.span(70, 458, 188, 290), 6, { ...stroke('#a8814a', 1.5), fill: '#fffaeacc' }),
+    rounded(at.span(70, 458, 188, 290), 6, { ...stroke('#a8814a', 1.5), fill: '#fffaea' }),
     rule(84, 444, at.point(0, 239)[1], '#d2b67e'),
     divider(...at.point(264, 158), 320, 6),
   ]);

@@ -12,9 +12,12 @@ const banner = (words) => (at) => plaque(at.around(180, 42, 260, 62), words, { w
 
 function characterCard(at) {
   const [x, y] = at.point(142, 260);
-  const content = [starburst(x, y, 128, '#7a5cc0', 24), well(at.span(24, 260, 26, 176))];
+  const content = [
+    group({ opacity: 0.4 }, starburst(x, y, 140, '#9a7ae0', 32)),
+    well(at.span(24, 260, 26, 176)),
+  ];
   return [
-    panel(at.all, { border: 8, corners: 0.75, content: group({ opacity: 0.8 }, content) }),
+    panel(at.all, { border: 8, corners: 0.75, content }),
     portraitRing(x, y, 76),
   ];
 }
@@ -31,7 +34,7 @@ function crest(x, y, name, ramp) {
 }
 
 const FACTIONS = [
-  { name: '联盟', emblem: 'lion', ramp: RAMP.blue, y: 295, heroes: ['战士', '法师', '骑士'] },
+  { name: '联盟', emblem: 'eagle-emblem', ramp: RAMP.blue, y: 295, heroes: ['战士', '法师', '骑士'] },
   { name: '部落', emblem: 'wolf-head', ramp: RAMP.red, y: 100, heroes: ['野蛮人', '术士', '射手'] },
 ];
 const HERO_COLUMNS = [234, 417, 602];
@@ -65,7 +68,7 @@ const ATTRIBUTE_ROWS = [
 function startingAttributes(at) {
   return [
     panel(at.all, { corners: 0.7 }),
-    ribbon(at.around(164, 325, 200, 48), [RAMP.red[2], RAMP.red[3]]),
+    ribbon(at.around(164, 325, 200, 48), [RAMP.red[2], RAMP.red[3]], 26),
     ATTRIBUTE_ROWS.map(([y, left, right]) => [
       caption(left, ...at.point(68, y), 22, { spacing: 2 }),
       caption(right, ...at.point(200, y), 22, { spacing: right.length > 2 ? -0.5 : 2 }),

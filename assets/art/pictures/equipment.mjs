@@ -1,9 +1,10 @@
 // The attributes and forge panels, the bag that both hold, and the item frames.
 
 import {
-  GILT, INK, RAMP, barFill, box, circle, clip, divider, ellipse, field, group, halo, inCorners,
-  inset, join, lettering, linear, move, panel, path, picture, plaque, polygon, radial, rect,
-  rounded, rule, slot, sparkle, starburst, stroke, subheading, times, trough, well, withStates,
+  GILT, INK, RAMP, across, barFill, box, circle, clip, divider, ellipse, field, group, halo,
+  inCorners, inset, join, lettering, linear, move, panel, path, picture, plaque, polygon, radial,
+  rect, rounded, rule, slot, sparkle, starburst, stroke, subheading, times, trough, well,
+  withStates,
 } from '../kit/index.mjs';
 
 export const QUALITY_COLOURS = ['#ffffff', '#46bc43', '#8dd7e4', '#ae32d3', '#d90f15'];
@@ -19,9 +20,11 @@ function attributesPanel(at) {
   return [
     bagBoard(at, '人物属性'),
     well(at.span(48, 636, 452, 600)),
+    slot(at.around(115, 537, 108, 108), RAMP.gold),
     subheading('装备', ...at.point(196, 414), 24, 90),
     well(at.span(56, 336, 178, 392)),
     [335, 283, 232].map(lineAt(60, 332)),
+    rounded(at.span(58, 144, 180, 390), 4, { fill: across(['#7a5cc000', '#7a5cc030']) }),
     subheading('技能', ...at.point(196, 150), 24, 90),
     well(at.span(56, 336, 40, 126)),
     subheading('属性', ...at.point(400, 408), 24, 18),
@@ -30,20 +33,26 @@ function attributesPanel(at) {
   ];
 }
 
-const RUNES = ['M0-7V7M0-7L6-2L0 2', 'M-4 7V-7L4-2V7', 'M0-7V7M-5-5L0 0L5-5', 'M4-7L-4-1L4 1L-4 7'];
+const RUNES = [
+  'M0-7L5 0L0 7L-5 0ZM0-2V2',
+  'M-5 6L0-6L5 6ZM-6-2H6',
+  'M4-6A6.5 6.5 0 1 0 4 6M1 0H6',
+  'M-5-6H5M-5 6H5M0-3L3 0L0 3L-3 0Z',
+  'M-5-6Q0 6 5-6M0 0V7M-3 4H3',
+];
 
 function runeCircle(x, y, radius) {
   const line = stroke(GILT, 1.2);
   const corner = (angle) => [Math.sin(angle), Math.cos(angle)].map((v) => v * (radius - 30));
-  const triangle = (turn) => polygon(times(3, (i) => corner(((2 * i + turn) * Math.PI) / 3)), line);
+  const star = polygon(times(8, (index) => corner((index * 3 * Math.PI) / 4)), line);
   const rune = (index) => {
     const transform = `rotate(${index * 12}) translate(0 ${17 - radius})`;
-    return path(RUNES[(index * index + (index >> 1)) % RUNES.length], { ...line, transform });
+    return path(RUNES[index % RUNES.length], { ...line, transform });
   };
-  const rings = [0, 4, 30, radius * 0.59].map((by) => circle(0, 0, radius - by, line));
+  const rings = [0, 4, 30, radius * 0.69].map((by) => circle(0, 0, radius - by, line));
   return (
     halo(x, y, radius, RAMP.purple[1], 0.35) +
-    move(x, y, group({ opacity: 0.24 }, rings, triangle(0), triangle(1), times(30, rune)))
+    move(x, y, group({ opacity: 0.24 }, rings, star, times(30, rune)))
   );
 }
 
@@ -110,7 +119,8 @@ function failure() {
   return [
     ellipse(110, 45, 108, 44, { fill: radial(['#000000c0', '#00000080', '#00000000']) }),
     move(-1, -1, group({ clipPath: clip(path(`${crack}V0H0Z`)) }, word)),
-    move(1.5, 2, group({ clipPath: clip(path(`${crack}V90H0Z`)) }, word)),
+    move(2.5, 3, group({ clipPath: clip(path(`${crack}V90H0Z`)) }, word)),
+    path('M36 66l7-4l2 7ZM178 60l8 2l-5 6ZM108 76l6-2l-1 6Z', { ...stroke(INK, 1), fill: '#aaa' }),
   ];
 }
 

@@ -62,8 +62,14 @@ const backArrow = () => gilded('M18 29L35 14V23Q60 22 60 42Q59 50 51 54Q57 36 35
 const diamondHeap = () =>
   [[42, 25, 15], [28, 42, 15], [56, 42, 15], [42, 47, 17]].map((gem) => diamond(...gem));
 const pickAndOre = () => [
-  emblem('crystal-cluster', 55, 46, 28, RAMP.gold),
-  emblem('war-pick', 39, 35, 48, RAMP.steel),
+  path('M36 60L41 45L52 39L63 44L66 57Z', { ...stroke(INK, 1.5), fill: linear(RAMP.grey) }),
+  gilded('M45 47L52 43L56 49L49 54ZM57 52L61 49L63 55L58 57Z'),
+  path('M22 56L50 22', stroke(INK, 7.5, { strokeLinecap: 'round' })),
+  path('M22 56L50 22', stroke('#d09a58', 4.8, { strokeLinecap: 'round' })),
+  path('M24 18Q40 12 52 21Q64 29 65 42Q56 31 46 27Q37 20 24 18Z', {
+    ...stroke(INK, 1.4),
+    fill: linear(RAMP.steel.slice(0, 3)),
+  }),
 ];
 
 const SIGNS = [

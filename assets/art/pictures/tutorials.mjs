@@ -69,8 +69,12 @@ const choosingAFloor = () => [
 ];
 
 const fighting = () => [
-  move(-4, 24, heroFrame(), barFill(box(86, 34, 90, 12), RAMP.red)),
-  move(-4, 24, barFill(box(84, 48, 70, 12), RAMP.blue), emblem('visored-helm', 53, 38, 42, RAMP.steel)),
+  move(-4, 24, [
+    heroFrame(),
+    barFill(box(85, 34, 90, 12), RAMP.red),
+    barFill(box(81, 48, 70, 12), RAMP.blue),
+    medal(53, 38, 32, RAMP.blue, emblem('visored-helm', 53, 38, 42, RAMP.steel)),
+  ]),
   text('勇者', 88, 44, 18, { anchor: 'start', weight: 700 }),
   emblem('crossed-swords', 305, 60, 58),
   move(352, 36, monsterFrame(), barFill(box(60, 27, 60, 12), RAMP.red)),
