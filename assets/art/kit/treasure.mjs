@@ -14,13 +14,13 @@ export function runeCircle(radius, colour, phase = 0, weight = radius / 40) {
   const corner = (share, out) => [Math.sin(share * TAU) * out, -Math.cos(share * TAU) * out];
   const runeScale = radius / 62;
   return join(
-    [[1, 1.3], [0.77, 1], [0.36, 0.8]].map(([out, share]) => circle(0, 0, radius * out, pen(share))),
+    [1, 0.77, 0.36].map((out) => circle(0, 0, radius * out, pen(0.5 + out * 0.8))),
     turn(phase * 60, times(24, (index) => turn(index * 15, place(0, -radius * 0.885, runeScale,
       line(RUNES[index % RUNES.length], colour, (weight * 0.7) / runeScale))))),
     turn(-phase * 45, [0, 0.125].map((offset) =>
       polygon(times(4, (index) => corner(index / 4 + offset, radius * 0.77)), pen()))),
     turn(phase * 60, polygon(times(12, (index) =>
-      corner(index / 12, radius * (index % 2 ? 0.12 : 0.34))), { fill: colour })),
+      corner(index / 12, radius * (index % 2 ? 0.16 : 0.34))), pen())),
   );
 }
 
@@ -31,10 +31,10 @@ export function coinHeap(x, y, reach, height) {
     const up = next() ** 1.4;
     return [next(-1, 1) * reach * (1 - up), -up * height, next(-25, 25)];
   }).sort((a, b) => a[1] - b[1]);
+  const minted = stroke(RAMP.gold[3], 0.6, { fill: linear(['#fff2a8', '#f5ac20']) });
   return place(x, y, 1,
     shape(`M${-reach} 0L0 ${-height}L${reach} 0Z`, RAMP.gold[2]),
-    coins.map(([dx, dy, tilt]) => place(dx, dy, 1, turn(tilt,
-      ellipse(0, 0, 4.6, 2.6, stroke(RAMP.gold[3], 0.6, { fill: linear(['#fff6cf', '#f5b830']) }))))));
+    coins.map(([dx, dy, tilt]) => place(dx, dy, 1, turn(tilt, ellipse(0, 0, 4.6, 2.6, minted)))));
 }
 
 /** An open chest standing on (x, y), 76 wide before scaling; `contents` sit at y = -30. */

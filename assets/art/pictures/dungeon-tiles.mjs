@@ -20,8 +20,6 @@ const [WIDTH, HEIGHT] = [140, 108];
 const STRIP = 76;
 
 const sky = (...colours) => rect(0, 0, WIDTH, STRIP + 4, { fill: linear(colours) });
-const cliff = (seed, points, fill, edge) =>
-  polygon(jagged(points, random(seed), 0.22, 3), stroke(edge, 0.8, { fill }));
 const figure = (name, x, y, size, fill) => glyph(name, x, y, size, { fill });
 
 /** A row of stalactites hanging from y, or of stalagmites when `length` is negative. */
@@ -29,7 +27,8 @@ function spikes(seed, y, length, fill) {
   const next = random(seed);
   return times(15, (index) => {
     const long = length * next(0.4, 1) * (0.45 + Math.abs(index - 7) / 7);
-    return shape(`M${index * 10 - 8} ${y}q6 ${long / 3} 8 ${long}q2 ${-long * 0.7} 8 ${-long}Z`, fill);
+    const tooth = `q6 ${long / 3} 8 ${long}q2 ${-long * 0.7} 8 ${-long}Z`;
+    return shape(`M${index * 10 - 8} ${y}${tooth}`, fill);
   });
 }
 
@@ -48,14 +47,18 @@ const grassland = () => [
   figure('deer', 114, 56, 24, '#6c3c1c'),
 ];
 
+const scorchedCliff = (seed, points) => polygon(
+  jagged(points, random(seed), 0.22, 3),
+  stroke('#ff8828', 0.8, { fill: linear(['#541410', '#200808']) }),
+);
+
 const lavaRift = () => [
   sky('#300808', '#b02810', '#ffa030'),
   halo(70, 50, 56, '#ffd050'),
   shape('M62 42H78L112 80H28Z', linear(['#fff4a0', '#ffa020', '#f04810'])),
   flame(70, 56, 48, 0.2),
-  cliff(3, [[-9, 8], [34, 18], [56, 50], [36, 84], [-9, 84]], linear(['#541410', '#200808']), '#ff8828'),
-  cliff(8, [[149, 4], [108, 20], [86, 50], [108, 84], [149, 84]], linear(['#541410', '#200808']),
-    '#ff8828'),
+  scorchedCliff(3, [[-9, 8], [34, 18], [56, 50], [36, 84], [-9, 84]]),
+  scorchedCliff(8, [[149, 4], [108, 20], [86, 50], [108, 84], [149, 84]]),
   line('M22 24l5 14l-7 10l8 16M120 28l-6 12l8 12l-4 14', '#ff7020', 1.4),
   motes(2, 12, [30, 5, 80, 50], '#ffb040', 0.9),
 ];
@@ -85,6 +88,9 @@ const boneCave = () => [
   emblem('dread-skull', 70, 42, 62, RAMP.parchment),
 ];
 
+const HOWLING_WOLF = 'M53 17L55 20L51 26L56 23L56 26L50 33Q54 42 49 50L49 61L53 64H45L43 53'
+  + 'L38 58L41 64H24Q12 66 8 56Q15 61 23 59Q22 48 34 41L33 38L37 35L36 32L39 30L34 25L42 25L46 22Z';
+
 const wolfCastle = () => [
   sky('#0c1444', '#2c4c9c', '#6c8cc8'),
   stars(2, 40, WIDTH, 60),
@@ -95,7 +101,7 @@ const wolfCastle = () => [
     spire(x, top, radius + 3, 20, ['#080c24', '#28306c']),
     litWindow(x, top + 14, 3.5, 8),
   ]),
-  figure('wolf-howl', 38, 46, 44, '#0a0c24'),
+  shape(HOWLING_WOLF, '#0a0c24'),
   shape('M0 64L56 62L64 68L80 72L140 68V80H0Z', '#0a0c24'),
 ];
 
@@ -124,12 +130,12 @@ const frozenMarsh = () => [
 ];
 
 const blackChasm = () => [
-  sky('#14100c', '#584018', '#f8c040'),
+  sky('#382c20', '#a87828', '#f8c040'),
   halo(70, 76, 60, '#ffe070'),
   [34, 106].map((x) => line(`M${x} 0V42`, '#0c0a0c', 2.4) + line(`M${x} 0V42`, '#8c7850', 0.8)),
   shape('M10 40H130V70Q106 46 70 46T10 70Z', '#141014'),
   line('M10 40H130', '#e0a840', 1),
-  figure('swordman', 70, 29, 23, '#0c0a0c'),
+  figure('wyvern', 70, 20, 32, '#0c0a0c'),
   place(70, 0, 1, mirrored([[36, 52], [45, 32], [54, 16], [63, 6]].map(([x, top]) => [
     rect(x, top, 9.5, 80, { fill: linear(['#3c3844', '#0c0a0c']) }),
     shape(`M${x} ${top}l4-3l5.5 3l-4 3Z`, '#78707c'),
@@ -155,8 +161,13 @@ const hauntedForest = () => [
   sky('#0c2010', '#48801c', '#c0e858'),
   times(9, (index) => fir(index * 17, 72, 46 + (index * 13 % 22), '#2c5c20')),
   haze(70, 68, 90, 16, '#e0ff90', 0.8),
-  halo(70, 46, 26, '#fff060'),
-  figure('evil-tree', 70, 41, 76, '#0a1408'),
+  halo(70, 36, 50, '#d8f870', 0.7),
+  place(70, 0, 1, mirrored(
+    shape('M-1 20L5 4L7 18L15 10L13 26Q26 28 32 14L34 3L36 16L46 12L36 21Q32 36 16 40'
+      + 'Q12 66 32 78H-1Z', '#0a1408'),
+    halo(7, 41, 10, '#ffd030', 0.8),
+    shape('M2 44L12 36Q12 46 2 44ZM-0.2 53L3 56L6 51L10 50L7 63L4 60L-0.2 66Z', '#ffe860'),
+  )),
   place(70, 0, 1, mirrored(line('M64 80Q58 40 66 0M61 40Q52 30 48 14M62 22L40 4', '#0a1408', 4))),
   times(15, (index) => tuft(index * 10, 79, 9, '#0a1408')),
   motes(3, 9, [8, 20, 124, 46], '#f0ff70', 1.1),
@@ -186,7 +197,7 @@ function prison() {
     battlement(-4, 18, WIDTH + 8, stone, 8),
     shape(archway(70, 78, 50, 56), radial(['#fff0b0', '#e89030', '#582410'], { cy: 0.65 })),
     shape('M54 78Q54 62 64 59Q60 46 70 44Q80 46 76 59Q86 62 86 78Z', '#281010'),
-    line(`${times(5, (bar) => `M${52 + bar * 9} 22V78`).join('')}M45 40H95M45 66H95`, '#10141c', 2.2),
+    line('M52 22V78M61 22V78M70 22V78M79 22V78M88 22V78M45 40H95M45 66H95', '#10141c', 2.2),
     archStones(70, 47, 25, 9, stone),
     chain('M0 30Q14 62 42 56'),
     chain('M140 30Q126 62 98 56'),
@@ -194,9 +205,18 @@ function prison() {
 }
 
 const DUNGEONS = [
-  ['平息草原', grassland], ['怒焰裂谷', lavaRift], ['死亡矿井', deadMine], ['骷髅洞穴', boneCave],
-  ['影狼城堡', wolfCastle], ['黑暗深渊', abyss], ['冰川沼泽', frozenMarsh], ['黑石深渊', blackChasm],
-  ['石窟洞穴', grotto], ['妖怪深林', hauntedForest], ['黑石高塔', blackTower], ['高塔监狱', prison],
+  ['平息草原', grassland],
+  ['怒焰裂谷', lavaRift],
+  ['死亡矿井', deadMine],
+  ['骷髅洞穴', boneCave],
+  ['影狼城堡', wolfCastle],
+  ['黑暗深渊', abyss],
+  ['冰川沼泽', frozenMarsh],
+  ['黑石深渊', blackChasm],
+  ['石窟洞穴', grotto],
+  ['妖怪深林', hauntedForest],
+  ['黑石高塔', blackTower],
+  ['高塔监狱', prison],
 ];
 
 const framed = (name, scene) => [
@@ -217,7 +237,8 @@ const locked = (name, scene) => [
 ];
 
 export default DUNGEONS.flatMap(([name, scene], index) =>
-  [['N', framed], ['D', locked]].map(([state, present]) => ({
+  [['N', framed],
+  ['D', locked]].map(([state, present]) => ({
     file: `btn_biglevel${state}${index}.png`,
     width: WIDTH,
     height: HEIGHT,

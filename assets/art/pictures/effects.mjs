@@ -25,7 +25,7 @@ function brazierFire(phase) {
   return group(
     { clipPath: clip(rect(0, 0, 100, 85)) },
     halo(50, 52, 50, '#ff8020', 0.55 + 0.08 * Math.sin(phase * 3 * TAU)),
-    place(50, 88, '1.2 1', flame(0, 0, 86, phase)),
+    place(50, 86, '1.15 1', flame(0, 0, 85, phase)),
     embers,
   );
 }
@@ -44,13 +44,14 @@ function glint(age, radius, tint) {
 
 function wound(age) {
   const next = random(4);
-  const reach = 0.4 + age;
-  const drops = times(16, () => {
-    const [angle, far, size] = [next(-48, 40), next(18, 46) * reach, next(1.4, 3.2)];
+  const reach = 0.62 + age * 0.7;
+  const drops = times(22, () => {
+    const [angle, far, size] = [next(-52, 46), next(20, 46) * reach, next(1.4, 3.2)];
     return turn(angle, ellipse(far, 0, size * (2.2 - age), size * (1 - age * 0.5),
       { fill: next() < 0.5 ? '#ff3828' : '#c00c1c' }));
   });
-  const cut = (width, fill) => shape(`M-14-40Q${22 + width} -4-20 40Q${22 - width} -4-14-40Z`, fill);
+  const cut = (width, fill) =>
+    shape(`M-14-40Q${22 + width} -4-20 40Q${22 - width} -4-14-40Z`, fill);
   const width = 22 * Math.sin((age + 0.2) * Math.PI);
   return place(32, 45, 1, group(
     { opacity: Math.min(1, 1.9 - age * 1.9) },

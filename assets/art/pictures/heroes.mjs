@@ -3,12 +3,11 @@
 // Each is a bust about the origin, which lies between the eyes; the picture spans about ±66.
 
 import { RAMP } from '../kit/palette.mjs';
-import {
-  flame, inked, line, mirrored, motes, place, shape, turn,
-} from '../kit/scenery.mjs';
+import { flame, inked, line, mirrored, motes, place, shape, turn } from '../kit/scenery.mjs';
 import { box, jewel, rim, ring, rounded } from '../kit/surfaces.mjs';
 import {
-  across, circle, clip, ellipse, glow, group, halo, linear, path, radial, rect, shadow, stroke, times,
+  across, circle, clip, ellipse, glow, group, halo, linear, path, radial, rect, shadow, stroke,
+  times,
 } from '../kit/svg.mjs';
 
 const FAIR = ['#ffe2c4', '#f2b890', '#b87058'];
@@ -84,7 +83,8 @@ function mage() {
   const cloth = lit(['#6c9cff', '#2c4cc0', '#141c5c']);
   return [
     shoulders(cloth),
-    mirrored(inked('M18 44L30 16L42 40L24 70Z', cloth), line('M30 19L40 40L24 68', RAMP.gold[1], 2)),
+    mirrored(inked('M18 44L30 16L42 40L24 70Z', cloth),
+      line('M30 19L40 40L24 68', RAMP.gold[1], 2)),
     inked('M-22-14Q-34 14-28 36L0 30L28 36Q34 14 22-14Z', white),
     face(FAIR, 10),
     inked('M-21 5Q-14 16 0 13Q14 16 21 5Q26 34 12 50L9 46Q8 58 0 68Q-8 58-9 46L-12 50Q-26 34-21 5Z',
@@ -205,7 +205,8 @@ function archer() {
     line('M-5.5 20Q0 21.4 5.5 19.7', '#782830', 0.8),
     eyes('#20a060', 5.2),
     mirrored(line('M4-6Q11-10 18-8', '#94601c', 1.4), line('M16-1.5L19-3.5', DARK, 1.2)),
-    inked('M5-34Q-24-38-25-4Q-27 20-21 34Q-18 46-26 58Q-10 48-15 28Q-22 10-19-6Q-2-12 5-26Z', hair, 1),
+    inked('M5-34Q-24-38-25-4Q-27 20-21 34Q-18 46-26 58Q-10 48-15 28Q-22 10-19-6Q-2-12 5-26Z',
+      hair, 1),
     inked('M4-34Q26-34 25-4Q27 20 21 34Q18 44 24 54Q11 46 15 28Q22 10 19-7Q8-14 4-26Z', hair, 1),
     line('M0-29Q-8-17-19-12M9-28Q14-17 21-13', '#c08c30', 0.9),
     line('M-34-42L-38 70', '#f6ecd6', 0.8),

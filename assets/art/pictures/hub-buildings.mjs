@@ -42,7 +42,8 @@ function roundStep(x, y, radius, rise, [dark, lit]) {
 
 function column(x, top, foot, radius) {
   const fill = across([mix(...MARBLE, 0.6), MARBLE[1], mix(...MARBLE, 0.5), MARBLE[0]]);
-  const slab = (y) => inked(`M${x - radius - 3} ${y}h${2 * radius + 6}v5h${-2 * radius - 6}Z`, fill);
+  const slab = (y) =>
+    inked(`M${x - radius - 3} ${y}h${2 * radius + 6}v5h${-2 * radius - 6}Z`, fill);
   return [
     inked(`M${x - radius} ${top}h${2 * radius}V${foot}h${-2 * radius}Z`, fill),
     [-0.5, 0, 0.5].map((at) => line(`M${x + at * radius} ${top}V${foot}`, MARBLE[0], 0.8, 0.5)),
@@ -112,8 +113,11 @@ function mageTower() {
     circle(144, 167, 38, stroke(linear(RAMP.gold), 5, { fill: radial(['#8a44e0', '#24104e']) })),
     place(144, 167, 1, group({ filter: glow(violet[1], 2) }, runeCircle(33, violet[0], 0, 1.2))),
     haze(144, 222, 62, 14, '#d090ff', 0.8),
-    [64, 224].map((x) => [halo(x, 212, 26, violet[1], 0.6), crystal(x - 7, 228, 18, -25, RAMP.purple),
-      crystal(x, 229, 32, 4, RAMP.purple)]),
+    [64, 224].map((x) => [
+      halo(x, 212, 26, violet[1], 0.6),
+      crystal(x - 7, 228, 18, -25, RAMP.purple),
+      crystal(x, 229, 32, 4, RAMP.purple),
+    ]),
     grass([60, 233], [96, 241], [196, 241], [230, 233]),
   ];
 }
@@ -198,7 +202,8 @@ function dungeonGate() {
     ]),
     path(archway(150, 168, 110, 141), stroke('#b868ff', 3, { filter: blur(2) })),
     steps,
-    emblem('horned-skull', 150, 23, 42, RAMP.parchment),
+    halo(150, 22, 16, '#ff3020'),
+    emblem('dread-skull', 150, 20, 36, RAMP.parchment),
     [62, 238].map((x) => [
       drum(x, 160, 204, 11, GRANITE, 8),
       halo(x, 136, 46, '#ff9030', 0.65),
@@ -256,7 +261,8 @@ function stall() {
     lantern(34, 80, 1.1),
     barrel(36, 212, 1.3),
     place(292, 218, 1,
-      inked('M-17 0Q-26-22-9-36L-13-44H11L8-36Q26-22 17 0Q0 5-17 0Z', across(['#e0bc84', '#70502c'])),
+      inked('M-17 0Q-26-22-9-36L-13-44H11L8-36Q26-22 17 0Q0 5-17 0Z',
+        across(['#e0bc84', '#70502c'])),
       line('M-9-35H8', '#8f1c22', 2.6)),
     coinHeap(262, 222, 17, 11),
     grass([18, 217], [66, 214], [314, 221]),

@@ -5,9 +5,7 @@ import {
   TAU, blend, boulder, clouds, fir, foliage, frayed, haze, lightPool, line, masked, mix, motes,
   mountains, shape, stars, tuft, vignette,
 } from '../kit/scenery.mjs';
-import {
-  circle, ellipse, grain, group, halo, linear, random, rect, stroke, times,
-} from '../kit/svg.mjs';
+import { circle, ellipse, grain, group, halo, linear, random, rect, times } from '../kit/svg.mjs';
 
 const [WIDTH, HEIGHT] = [1366, 768];
 const SUN = { x: 690, y: 186 };
@@ -36,6 +34,8 @@ function sky() {
     clouds(7, [[540, 140, 220], [860, 122, 260]], '#c0648a', '#ffe0a8'),
     halo(SUN.x, SUN.y, 100, '#fff4c8'),
     circle(SUN.x, SUN.y, 25, { fill: '#fffdea' }),
+    [[748, 140], [766, 130], [778, 146], [612, 152]].map(([x, y]) =>
+      line(`M${x - 6} ${y - 2}q4-2 6 2q2-4 6-3`, '#6c3458', 1.2)),
     mountains(2, [[590, 182, 130], [800, 176, 140], [440, 122, 190], [950, 112, 200]], SHORE, far),
     mountains(6, [[270, 112, 260], [1110, 104, 260], [60, 62, 300], [1310, 48, 300]], 285, near),
   ];
@@ -187,9 +187,8 @@ const draw = () => [
   lightPool(SUN.x, 330, 520, 170, '#8a5020'),
   groves(),
   blend('screen', haze(SUN.x, 250, 520, 130, '#ff9850', 0.35)),
-  lamppost(683 - 38, 400, 0.7),
-  lamppost(436, 548, 1),
-  lamppost(930, 548, 1),
+  lamppost(466, 546, 1),
+  lamppost(912, 540, 1),
   foreground(),
   motes(5, 34, [0, 380, WIDTH, 370], '#e8f078'),
   vignette(WIDTH, HEIGHT, 0.6),

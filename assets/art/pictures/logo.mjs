@@ -53,6 +53,7 @@ const logo = () => [
 
 function brazier() {
   const iron = across(['#1c1424', '#7c6470', '#40323f', '#140e1c']);
+  const coals = linear(['#ffe070', '#e84814']);
   return place(60, 0, 1,
     inked('M-34 108H34L38 118H-38Z', across(['#302844', '#806c80', '#241c34'])),
     mirrored(
@@ -63,7 +64,7 @@ function brazier() {
     inked('M-17 62H17V69H-17Z', across(RAMP.gold.slice(1))),
     inked('M-46 8H46Q42 40 0 43Q-42 40-46 8Z', iron, 1.6),
     [-28, -14, 0, 14, 28].map((x) =>
-      shape(`M${x - 3} 15h6l${-x / 7 - 1} ${17 - Math.abs(x) / 4}h-4Z`, linear(['#ffe070', '#e84814']))),
+      shape(`M${x - 3} 15h6l${-x / 7 - 1} ${17 - Math.abs(x) / 4}h-4Z`, coals)),
     inked('M-51 1H51L48 10H-48Z', linear(['#ffe0a0', '#c58a2c', '#5c3414'])),
     [-40, -20, 0, 20, 40].map((x) => circle(x, 5.5, 1.6, { fill: '#5c3414' })));
 }

@@ -13,7 +13,8 @@ const [WIDTH, HEIGHT] = [1366, 768];
 /** Narrow windows see this much more rock above and below. */
 const MARGIN = 48;
 const FLOOR = 528;
-const ROCK = ['#171426', '#5e5470'];
+const ROCK = ['#141124', '#665c7c'];
+const SILHOUETTE = ['#080610', '#2c243c'];
 const LEDGE = ['#241c2c', '#8a7680'];
 
 /** Where the game stands each ore: x, y from the bottom, and its clockwise tilt. */
@@ -21,7 +22,9 @@ const ORES = [
   [222, 622, 0], [429, 639, 16], [679, 637, 18], [1065, 604, 0], [411, 494, 0], [946, 488, -11],
   [697, 464, 0], [1161, 463, 0], [225, 373, 0], [539, 346, 0], [1026, 335, 16], [821, 330, 0],
 ];
-const LAMPS = [[322, 196], [566, 226], [838, 172], [1196, 150], [668, 436], [136, 300], [1240, 420]];
+const LAMPS = [
+  [322, 196], [566, 226], [838, 172], [1196, 150], [668, 436], [136, 300], [1240, 420],
+];
 
 const everywhere = (style) => rect(0, -MARGIN, WIDTH, HEIGHT + 2 * MARGIN, style);
 
@@ -52,13 +55,14 @@ const gallery = (x, glow) => place(x, FLOOR, 1,
 function ledge([x, y, tilt]) {
   const next = random(x);
   const lip = jagged([[-84, 0], [-58, 15], [0, 20], [56, 15], [86, 0]], next, 0.16, 2);
+  const brink = lip.map(([px, py]) => [px * 0.95, py + next(11, 18)]);
   const under = [[-46, 26, 34], [46, 26, 34], [-16, 46, 30], [20, 38, 36]];
   return group(
     { transform: `translate(${x} ${HEIGHT - y}) rotate(${tilt}) translate(0 40)` },
     haze(0, -40, 104, 84, '#080614', 0.85),
     haze(8, 58, 116, 60, '#04020a', 0.9),
     under.map(([dx, dy, size]) => boulder(dx, dy, size, size * 0.8, ROCK[0], '#6c5c70', x + dx)),
-    polygon([[-84, 0], ...lip.map(([px, py]) => [px * 0.97, py + 10]), [86, 0]], { fill: LEDGE[0] }),
+    polygon([[-84, 0], ...brink, [86, 0]], { fill: linear(['#54445c', LEDGE[0]]) }),
     polygon([...lip, [60, -12], [0, -15], [-60, -11]], { fill: linear(['#3c3248', LEDGE[1]]) }),
     line(`M${lip.join('L')}`, '#c0a8a0', 1.4, 0.8),
   );
@@ -129,7 +133,7 @@ function lighting() {
 
 const cavern = () => [
   group(
-    { filter: grain(0.13, 0.045, 4) },
+    { filter: grain(0.05, '0.05 0.12', 4) },
     everywhere({ fill: '#0c0a18' }),
     rockFace(),
     floor(),
@@ -150,10 +154,10 @@ function foreground() {
     return shape(d, linear(['#0a0814', '#282038']));
   });
   const rubble = times(30, (index) => {
-    const size = next(26, 48);
-    return boulder(index * 47 + next(-12, 12), height - 14, size, size, '#080610', '#342c44');
+    const size = next(18, 52);
+    return boulder(index * 47 + next(-12, 12), height - 10, size * 1.4, size, ...SILHOUETTE);
   });
-  const gloom = radial([[0.7, '#060410', 0], [1, '#060410', 0.5]], { r: 0.72 });
+  const gloom = radial([[0.7, '#060410', 0], [1, '#060410', 0.28]], { r: 0.72 });
   return [rect(0, 0, WIDTH, height, { fill: gloom }), stalactites, rubble];
 }
 

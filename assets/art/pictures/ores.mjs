@@ -2,20 +2,21 @@
 
 import { RAMP } from '../kit/palette.mjs';
 import { boulder, crystal, haze, inked, line, place } from '../kit/scenery.mjs';
-import { glow, group, halo, linear, sparkle } from '../kit/svg.mjs';
+import { glow, group, halo, linear, path, sparkle, stroke } from '../kit/svg.mjs';
 
 const STONE = ['#221e30', '#9890a4'];
-const SPENT = ['#1c1a28', '#6c6878'];
+const SPENT = ['#221e30', '#86809a'];
 
 const METALS = [
   { name: 'jin', ramp: ['#fffbd0', '#ffd23c', '#e0940c', '#8c4c08'], shine: 0.75, spikes: 5 },
   { name: 'yin', ramp: ['#ffffff', '#e4f0ff', '#9cb4d8', '#4c608c'], shine: 0.55, spikes: 3 },
   { name: 'tong', ramp: ['#f8b888', '#d87840', '#a04824', '#582414'], shine: 0.15, spikes: 0 },
 ];
-const SPIKES = [[60, 52, 46, 4], [42, 56, 36, -26], [80, 60, 36, 30], [26, 76, 24, -48],
-  [98, 84, 22, 46]];
-const NUGGETS = [[48, 57, 13], [74, 72, 9], [34, 82, 7], [66, 44, 6], [92, 88, 6], [56, 86, 5]];
-const VEINS = 'M24 66l12-3l12-6l12-4l6-9M48 57l10 12l16 3l10-10l8 2M58 69l-2 17l-10 6M74 72l6 14';
+const SPIKES = [[60, 58, 54, 4], [46, 62, 46, -28], [74, 64, 48, 30], [32, 82, 34, -50],
+  [92, 90, 32, 44]];
+const NUGGETS = [[48, 57, 12], [58, 63, 7], [79, 76, 8], [25, 88, 6], [94, 87, 6]];
+const VEINS = 'M19 70L34 58L46 49L60 44L72 35L67 47L56 54L44 64L32 66Z'
+  + 'M36 92L50 80L64 77L76 66L94 60L84 71L72 82L56 85Z';
 
 const SHARDS = [
   ['#ffd0c8', '#ff5448', '#c81428', '#680818'],
@@ -36,8 +37,7 @@ const ore = ({ ramp, shine, spikes }) => [
   boulder(58, 68, 42, 39, ...STONE, 11),
   boulder(92, 88, 20, 17, ...STONE),
   boulder(26, 90, 18, 14, ...STONE),
-  line(VEINS, ramp[3], 5),
-  line(VEINS, ramp[1], 2.6),
+  path(VEINS, stroke(ramp[3], 1.4, { fill: linear(ramp.slice(0, 3), { x2: 0.6 }) })),
   NUGGETS.map(([x, y, size]) => boulder(x, y, size, size, ramp[2], ramp[spikes ? 0 : 1])),
   halo(48, 57, 24, ramp[1], shine),
   spikes > 0 && sparkle(46, 54, 11),
@@ -45,7 +45,7 @@ const ore = ({ ramp, shine, spikes }) => [
 
 const regrowing = () => [
   contactShadow(),
-  [[58, 68, 20, 2], [44, 72, 14, -28], [74, 72, 15, 30]].map((bud) =>
+  [[58, 74, 28, 2], [46, 78, 22, -28], [72, 78, 23, 30]].map((bud) =>
     crystal(...bud, ['#e8f0f4', '#a8c0cc', '#68849c', '#384860'])),
   boulder(58, 84, 36, 22, ...SPENT, 11),
   boulder(92, 94, 14, 10, ...SPENT),
@@ -78,7 +78,8 @@ const pickaxe = () => group(
   inked('M25 24L36 14L48 28L37 38Z', linear(RAMP.gold), 1.4),
 );
 
-const picture = (name, width, height, draw) => ({ file: `mining/${name}.png`, width, height, draw });
+const picture = (name, width, height, draw) =>
+  ({ file: `mining/${name}.png`, width, height, draw });
 
 export default [
   ...METALS.map((metal) => picture(`${metal.name}kuang`, 120, 110, () => ore(metal))),

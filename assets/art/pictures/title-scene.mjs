@@ -14,6 +14,7 @@ import {
 const [WIDTH, HEIGHT] = [1366, 768];
 const MIDDLE = WIDTH / 2;
 const GROUND = 492;
+const RAMPART = 362;
 const BRAZIERS = [400, 966];
 const STONE = ['#191430', '#5a4c74'];
 const FAR_STONE = ['#45305c', '#7a5078'];
@@ -23,8 +24,8 @@ const CRIMSON = ['#b02a34', '#560f22'];
 function sky() {
   const dusk = [[0, '#0b0c2c'], [0.3, '#26205a'], [0.52, '#6c3474'], [0.68, '#d25c62'],
     [0.8, '#ffab62'], [1, '#ffe2a0']];
-  const far = { lit: '#d8808c', shade: '#5a3a7c', mist: '#d9737a', sunX: MIDDLE };
-  const near = { lit: '#b4587a', shade: '#2c2054', mist: '#6a3868', sunX: MIDDLE };
+  const far = { lit: '#a85884', shade: '#40306c', mist: '#b05c7c', sunX: MIDDLE };
+  const near = { lit: '#70386c', shade: '#2c2054', mist: '#6a3868', sunX: MIDDLE };
   return [
     rect(0, 0, WIDTH, GROUND, { fill: linear(dusk) }),
     stars(3, 320, WIDTH, 280),
@@ -39,7 +40,7 @@ function sky() {
 }
 
 function citadel() {
-  const turrets = [[-232, 334, 15], [232, 330, 15], [-180, 312, 19], [184, 316, 19], [-48, 300, 16],
+  const turrets = [[-232, 316, 15], [232, 312, 15], [-186, 298, 19], [188, 300, 19], [-48, 300, 16],
     [48, 300, 16], [0, 292, 24]];
   return turrets.map(([aside, top, radius]) => [
     drum(MIDDLE + aside, top, 420, radius, FAR_STONE, 6),
@@ -61,9 +62,9 @@ function curtainWall() {
     litWindow(x, 420, 6, 24),
   ];
   return [
-    masonry(60, 384, WIDTH - 120, GROUND - 384, STONE, 12),
-    rect(60, 384, WIDTH - 120, GROUND - 384, { fill: linear(['#0d092455', '#0d0924aa']) }),
-    battlement(56, 386, WIDTH - 112, STONE, 14),
+    masonry(0, RAMPART, WIDTH, GROUND - RAMPART, STONE, 12),
+    rect(0, RAMPART, WIDTH, GROUND - RAMPART, { fill: linear(['#0d092455', '#0d0924aa']) }),
+    battlement(0, RAMPART + 2, WIDTH, STONE, 14),
     [256, WIDTH - 256].map(watchtower),
   ];
 }
@@ -133,14 +134,14 @@ function firelight() {
 function traveller() {
   const cloak = 'M-11-72Q-20-70-21-58Q-24-36-40-20Q-28-22-24-15Q-14-20-8-14Q4-19 15-16'
     + 'Q14-44 18-62Q17-71 9-72Z';
-  return place(MIDDLE, 560, 1.05,
+  return place(MIDDLE, 562, '0.94 1.1',
     path('M-12-2H12L34 70H-44Z', { fill: linear(['#0c0618d0', '#0c061800']), filter: blur(2.5) }),
     group(
       { filter: glow('#ffd070', 1.6) },
       shape('M-10-24L-11-3L-14 1H-4L-1-22L4-3V1H14L11-3L10-24Z', '#150c1e'),
       line('M14-64L22-48L24-41', '#150c1e', 6.5),
       line('M19-41L30-45', '#150c1e', 2.4),
-      shape('M22.5-42L26.5-43.5L39-7L38-1L34-6Z', '#d8c8c0'),
+      shape('M22.5-42L26.5-43.5L39-7L38-1L34-6Z', '#4c4060'),
       shape(cloak, linear(['#2a0e20', '#701626'])),
       line('M-8-62Q-12-40-23-20M2-62Q2-40-6-19', '#1c0818', 1.6, 0.7),
       circle(0, -79, 7.5, { fill: '#150c1e' }),
