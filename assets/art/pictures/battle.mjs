@@ -69,11 +69,12 @@ const exploring = () => [
 ];
 
 function defeat(at) {
+  const advice = '提升实力后再来挑战吧！';
   const ways = [['强化', 133], ['合成', 309], ['技能', 485]];
   return [
     panel(at.span(0, 618, 0, 356), { corners: 0.7 }),
     plaque(at.around(309, 348, 290, 68), '战斗失败'),
-    text('提升实力后再来挑战吧！', ...at.point(317, 262), 28, { font: SERIF, weight: 700 }),
+    text(advice, ...at.point(317, 262), 28, { font: SERIF, weight: 700 }),
     divider(...at.point(309, 215), 540),
     ways.map(([name, x]) => [
       subheading(name, ...at.point(x, 180), 26, 30),

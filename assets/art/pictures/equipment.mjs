@@ -20,7 +20,6 @@ function attributesPanel(at) {
   return [
     bagBoard(at, '人物属性'),
     well(at.span(48, 636, 452, 600)),
-    slot(at.around(115, 537, 108, 108), RAMP.gold),
     subheading('装备', ...at.point(196, 414), 24, 90),
     well(at.span(56, 336, 178, 392)),
     [335, 283, 232].map(lineAt(60, 332)),
@@ -66,16 +65,17 @@ const forgePanel = (at) => [
 
 const itemDetail = (at) => [
   panel(at.all, { border: 7, corners: 0.55, content: rounded(at.all, 8, { fill: '#0b091380' }) }),
-  slot(at.around(88, 391, 102, 102), RAMP.gold),
+  well(at.around(88, 391, 100, 100), { radius: 3 }),
   divider(...at.point(188, 120), 340, 5),
 ];
 
-const GAUGE = box(55, 3, 179, 20);
+// High in its picture, because the game writes the figures 6 px above the picture's middle.
+const GAUGE = box(55, 1, 179, 19);
 
 function gauge(tag, ramp, filled) {
   const colours = ['#fff', ramp[0]];
   return () => [
-    lettering(tag, 24, 13, 21, { colours, outline: 3 }),
+    lettering(tag, 24, 11, 21, { colours, outline: 3 }),
     trough(GAUGE, 3),
     filled && barFill(GAUGE, ramp, 3),
   ];

@@ -1,8 +1,8 @@
 // The daily-tasks panel, its rows and their icons.
 
 import {
-  RAMP, diamond, emblem, grain, inset, linear, medal, panel, path, picture, plaque, rim, rounded,
-  slot, tile, well,
+  PALE, RAMP, diamond, emblem, grain, inset, join, linear, medal, panel, path, picture, plaque,
+  rect, rim, rounded, slot, stroke, tile, well,
 } from '../kit/index.mjs';
 
 const tasksPanel = (at) => [
@@ -22,10 +22,17 @@ const row = (at) => [
 const gift = (ramp, badge) => () =>
   tile('present', 76, RAMP.gold, ramp) + medal(56, 56, 19, RAMP.slate) + badge;
 
+const calendar = () =>
+  join(
+    rect(46, 46, 20, 20, { rx: 2, fill: PALE }),
+    rect(46, 46, 20, 6, { rx: 2, fill: RAMP.red[1] }),
+    path('M51 58L55 62L62 55', stroke(RAMP.green[2], 2.6)),
+  );
+
 const GIFTS = [
   gift(RAMP.red, emblem('crossed-swords', 56, 56, 25, RAMP.steel)),
   gift(RAMP.purple, diamond(56, 56, 13)),
-  gift(RAMP.blue, emblem('calendar', 56, 55, 25, RAMP.parchment)),
+  gift(RAMP.blue, calendar()),
   gift(RAMP.green, path('M56 44L66 56H60V66H52V56H46Z', { fill: linear(['#e4ffb0', '#3fc43a']) })),
 ];
 
