@@ -1,11 +1,11 @@
 // The welcome notice and the first-play tutorial pages.
 
 import {
-  RAMP, SANS, barFill, box, caption, divider, emblem, field, gilded, group, inset, jewel,
-  lettering, linear, medal, move, panel, path, picture, plaque, rect, rim, rounded, rule, sign,
-  slot, starburst, text, tile, times, well,
+  RAMP, SANS, barFill, box, clip, divider, emblem, field, gilded, group, jewel, lettering, medal,
+  move, panel, picture, plaque, rect, rule, sign, slot, starburst, text, tile, times, well,
 } from '../kit/index.mjs';
 import { heroFrame, monsterFrame } from './battle.mjs';
+import dungeonTiles from './dungeon-tiles.mjs';
 import { doorway } from './dungeons.mjs';
 import { QUALITY_COLOURS, qualityBorder } from './equipment.mjs';
 import { skillSlot } from './skills.mjs';
@@ -49,20 +49,10 @@ const scroll = (x, backdrop) => item(x, 'scroll-unfurled', RAMP.parchment, backd
 const pointer = (x, y) => group({ transform: `translate(${x} ${y}) rotate(-35) scale(0.62)` },
   move(-35, 0, hand()));
 
-function dungeonTile() {
-  const area = box(0, 0, 140, 108);
-  return [
-    rounded(inset(area, 2), 4, { fill: linear(['#3a5a9c', '#f2b878', '#f2b878']) }),
-    path('M2 60Q36 34 70 56T138 46V104H2Z', { fill: '#4a8a4a' }),
-    path('M2 70Q60 56 138 72V104H2Z', { fill: '#2a6234' }),
-    rect(2, 76, 136, 30, { fill: '#120a10c0' }),
-    caption('平息草原', 70, 90, 22),
-    rim(area, 6, 4),
-  ];
-}
+const firstDungeon = dungeonTiles.find(({ file }) => file === 'btn_biglevelN0.png');
 
 const choosingAFloor = () => [
-  move(100, 8, dungeonTile()),
+  move(100, 8, group({ clipPath: clip(rect(0, 0, 140, 108)) }, firstDungeon.draw())),
   arrow(296),
   group({ transform: 'translate(354 15) scale(1.3)' }, doorway()),
   pointer(402, 66),
