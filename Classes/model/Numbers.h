@@ -33,5 +33,10 @@ constexpr int negated(int a) {
     return cappedDifference(0, a);
 }
 
+/// `value` less `n`, kept within 0 and `maximum`.
+constexpr int reduced(int value, int n, int maximum = INT_MAX) {
+    return std::max(0, std::min(cappedDifference(value, n), maximum));
+}
+
 /// The decimal integer that a text starts with, after any blanks; 0 when there is none.
 int leadingInt(std::string_view text);

@@ -37,10 +37,6 @@ MemoryProtect& currentStore() {
     return *MemoryProtect::getInstanceByKey(Config::getInstance()->pCurRole->strName);
 }
 
-int reduced(int value, int n, int maximum = INT_MAX) {
-    return std::max(0, std::min(cappedDifference(value, n), maximum));
-}
-
 }  // namespace
 
 Roles::Roles() {
