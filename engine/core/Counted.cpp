@@ -18,10 +18,14 @@ void Counted::letGo() {
 }
 
 bool setUpAndPool(Counted* object) {
-    Ref<Counted> held(object);
+    const Ref<Counted> held(object);
     if (!object->setUp()) return false;
-    releasePool().push_back(std::move(held));
+    keepUntilFrameEnds(object);
     return true;
+}
+
+void keepUntilFrameEnds(Counted* object) {
+    releasePool().emplace_back(object);
 }
 
 void drainReleasePool() {

@@ -58,7 +58,10 @@ private:
 /// Runs a new object's set-up and hands it to the release pool, or destroys it on failure.
 bool setUpAndPool(Counted* object);
 
-/// Lets go of everything made since the last drain. The stage calls it at the end of a frame.
+/// Has the release pool hold an object.
+void keepUntilFrameEnds(Counted* object);
+
+/// Lets go of everything pooled since the last drain. The stage calls it at the end of a frame.
 void drainReleasePool();
 
 /// Constructs and sets up a `T`; null when the set-up fails. The release pool keeps the object
