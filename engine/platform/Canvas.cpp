@@ -37,8 +37,8 @@ Canvas::Canvas(int width, int height)
 }
 
 Canvas::Canvas(SDL_Window* window)
-    : renderer_(owned(SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE),
-                      SDL_DestroyRenderer)) {
+    : renderer_(
+          owned(SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE), SDL_DestroyRenderer)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
@@ -148,7 +148,8 @@ Vec2 Canvas::toDesign(Vec2 pixel) const {
 
 Vec2 Canvas::toPixels(Vec2 point) const {
     const Rect box = letterbox();
-    return box.origin + Vec2{point.x, design_.height - point.y} * (box.size.height / design_.height);
+    return box.origin +
+           Vec2{point.x, design_.height - point.y} * (box.size.height / design_.height);
 }
 
 }  // namespace engine

@@ -29,7 +29,8 @@ Action fadeTo(double seconds, float opacity) {
 }  // namespace
 
 Action tween(double seconds, std::function<void(Node&, float)> apply) {
-    return [seconds, apply = std::move(apply), elapsed = 0.0](Node& node, double dt) mutable -> Leftover {
+    return [seconds, apply = std::move(apply), elapsed = 0.0](Node& node,
+                                                              double dt) mutable -> Leftover {
         elapsed += dt;
         const bool finished = elapsed >= seconds - kTimeTolerance;
         apply(node, finished ? 1.F : static_cast<float>(elapsed / seconds));
@@ -42,11 +43,13 @@ Action wait(double seconds) {
 }
 
 Action moveTo(double seconds, Vec2 position) {
-    return change<Vec2>(seconds, &Node::position, &Node::setPosition, [=](Vec2) { return position; });
+    return change<Vec2>(seconds, &Node::position, &Node::setPosition,
+                        [=](Vec2) { return position; });
 }
 
 Action moveBy(double seconds, Vec2 offset) {
-    return change<Vec2>(seconds, &Node::position, &Node::setPosition, [=](Vec2 start) { return start + offset; });
+    return change<Vec2>(seconds, &Node::position, &Node::setPosition,
+                        [=](Vec2 start) { return start + offset; });
 }
 
 Action scaleTo(double seconds, float scale) {
@@ -54,15 +57,19 @@ Action scaleTo(double seconds, float scale) {
 }
 
 Action scaleTo(double seconds, Vec2 scale) {
-    return change<Vec2>(seconds, &Node::scale, [](Node& node, Vec2 value) { node.setScale(value); }, [=](Vec2) { return scale; });
+    return change<Vec2>(
+        seconds, &Node::scale, [](Node& node, Vec2 value) { node.setScale(value); },
+        [=](Vec2) { return scale; });
 }
 
 Action rotateTo(double seconds, float degrees) {
-    return change<float>(seconds, &Node::rotation, &Node::setRotation, [=](float) { return degrees; });
+    return change<float>(seconds, &Node::rotation, &Node::setRotation,
+                         [=](float) { return degrees; });
 }
 
 Action rotateBy(double seconds, float degrees) {
-    return change<float>(seconds, &Node::rotation, &Node::setRotation, [=](float start) { return start + degrees; });
+    return change<float>(seconds, &Node::rotation, &Node::setRotation,
+                         [=](float start) { return start + degrees; });
 }
 
 Action fadeIn(double seconds) {
@@ -86,7 +93,8 @@ Action removeSelf() {
 }
 
 Action sequence(std::vector<Action> steps) {
-    return [steps = std::move(steps), next = std::size_t{0}](Node& node, double dt) mutable -> Leftover {
+    return [steps = std::move(steps), next = std::size_t{0}](Node& node,
+                                                             double dt) mutable -> Leftover {
         for (; next < steps.size(); ++next) {
             const Leftover leftover = steps[next](node, dt);
             if (!leftover) return std::nullopt;
@@ -111,7 +119,8 @@ Action together(std::vector<Action> parts) {
 }
 
 Action repeat(int times, Action action) {
-    return [times, fresh = std::move(action), current = Action()](Node& node, double dt) mutable -> Leftover {
+    return [times, fresh = std::move(action), current = Action()](Node& node,
+                                                                  double dt) mutable -> Leftover {
         while (times > 0) {
             if (!current) current = fresh;
             const Leftover leftover = current(node, dt);

@@ -21,7 +21,8 @@ public:
     void run() {
         while (!stage_.ended()) {
             // In the background nothing moves, so only an event or a posted task needs a frame.
-            for (auto event = window_.nextEvent(inBackground_); event; event = window_.nextEvent(false)) {
+            for (auto event = window_.nextEvent(inBackground_); event;
+                 event = window_.nextEvent(false)) {
                 handle(*event);
             }
             const Clock::time_point start = Clock::now();
@@ -42,18 +43,30 @@ private:
     void handle(const WindowEvent& event) {
         Input& input = stage_.input();
         switch (event.kind) {
-            case WindowEvent::Closed: return stage_.end();
-            case WindowEvent::Hidden: return setInBackground(true);
-            case WindowEvent::Shown: return setInBackground(false);
-            case WindowEvent::Press: return input.press(event.point);
-            case WindowEvent::Move: return input.move(event.point);
-            case WindowEvent::Release: return input.release(event.point);
-            case WindowEvent::Wheel: return input.wheel(event.point, event.notches);
-            case WindowEvent::Back: return input.backKey();
-            case WindowEvent::Text: return type({TextEdit::Insert, event.text});
-            case WindowEvent::Composition: return type({TextEdit::Compose, event.text});
-            case WindowEvent::Erase: return type({TextEdit::Erase});
-            case WindowEvent::Other: return;
+            case WindowEvent::Closed:
+                return stage_.end();
+            case WindowEvent::Hidden:
+                return setInBackground(true);
+            case WindowEvent::Shown:
+                return setInBackground(false);
+            case WindowEvent::Press:
+                return input.press(event.point);
+            case WindowEvent::Move:
+                return input.move(event.point);
+            case WindowEvent::Release:
+                return input.release(event.point);
+            case WindowEvent::Wheel:
+                return input.wheel(event.point, event.notches);
+            case WindowEvent::Back:
+                return input.backKey();
+            case WindowEvent::Text:
+                return type({TextEdit::Insert, event.text});
+            case WindowEvent::Composition:
+                return type({TextEdit::Compose, event.text});
+            case WindowEvent::Erase:
+                return type({TextEdit::Erase});
+            case WindowEvent::Other:
+                return;
         }
     }
 
@@ -86,7 +99,8 @@ int runInWindow(Application& application, const WindowOptions& options) {
         log::write("No font covers Chinese: install one, such as the package fonts-noto-cjk.");
         return 1;
     }
-    const std::unique_ptr<Window> window = Window::open(options.title, options.width, options.height);
+    const std::unique_ptr<Window> window =
+        Window::open(options.title, options.width, options.height);
     if (!window) {
         log::write("No window can be opened: start the game on a desktop, or set DISPLAY.");
         return 1;

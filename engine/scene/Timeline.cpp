@@ -7,17 +7,18 @@ namespace engine {
 void Timeline::schedule(const std::string& name, double interval,
                         std::function<void(double)> callback) {
     if (std::ranges::any_of(jobs_, [&](const auto& job) { return job->name == name; })) return;
-    start(name, [interval, callback = std::move(callback), untilDue = interval, elapsed = 0.0](
-                    Node&, double seconds) mutable -> std::optional<double> {
-        elapsed += seconds;
-        untilDue -= seconds;
-        // Lateness is carried over, so the calls missed in a long frame follow one a frame.
-        if (untilDue <= kTimeTolerance) {
-            untilDue += interval;
-            callback(std::exchange(elapsed, 0));
-        }
-        return std::nullopt;
-    });
+    start(name,
+          [interval, callback = std::move(callback), untilDue = interval, elapsed = 0.0](
+              Node&, double seconds) mutable -> std::optional<double> {
+              elapsed += seconds;
+              untilDue -= seconds;
+              // Lateness is carried over, so the calls missed in a long frame follow one a frame.
+              if (untilDue <= kTimeTolerance) {
+                  untilDue += interval;
+                  callback(std::exchange(elapsed, 0));
+              }
+              return std::nullopt;
+          });
 }
 
 void Timeline::start(const std::string& name, Action action) {

@@ -98,7 +98,8 @@ void EditBox::refresh() {
     if (options_.masked) shown.assign(utf8::decode(shown).size(), '*');
     label_->setText(shown.empty() ? options_.placeholder : shown);
     label_->setColor(shown.empty() ? kPlaceholderColor : options_.color);
-    caret_->setPosition({kPadding + (shown.empty() ? -3 : label_->width() + 1), options_.size.height / 2});
+    caret_->setPosition(
+        {kPadding + (shown.empty() ? -3 : label_->width() + 1), options_.size.height / 2});
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@ namespace engine {
 /// A text in one style, anchored at its centre.
 ///
 ///     Label::create("等级", bold(25));
-///     Label::create(note, regular(30, kBlack), {.width = 330, .height = 120, .across = Align::Center});
+///     Label::create(note, regular(30, kBlack), {.width = 330, .height = 120, .across =
+///     Align::Center});
 class Label : public RichText {
 public:
     static Label* create(std::string text, const TextStyle& style, const TextBox& box = {}) {

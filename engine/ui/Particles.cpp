@@ -85,8 +85,11 @@ void Particles::draw(Canvas& canvas, const Transform& toWindow) {
         };
         const float side = std::lerp(startSize_, endSize_, progress) + speck.extraSize;
         const Size size{side, side};
-        canvas.draw(*texture_, {{}, texture_->size()}, {speck.position - size.center(), size}, toWindow,
-                    {.opacity = channel(3), .tint = {channel(0), channel(1), channel(2)}, .additive = true});
+        canvas.draw(*texture_, {{}, texture_->size()}, {speck.position - size.center(), size},
+                    toWindow,
+                    {.opacity = channel(3),
+                     .tint = {channel(0), channel(1), channel(2)},
+                     .additive = true});
     }
 }
 

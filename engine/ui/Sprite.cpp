@@ -15,8 +15,10 @@ std::array<float, 4> cuts(float length, float border) {
 }
 
 Action flipThrough(int count, double secondsEach, std::function<void(Sprite&, int)> show) {
-    return act::tween(count * secondsEach, [count, show = std::move(show), shown = -1](Node& node, float progress) mutable {
-        const int frame = std::min(count - 1, static_cast<int>(progress * static_cast<float>(count)));
+    return act::tween(count * secondsEach, [count, show = std::move(show), shown = -1](
+                                               Node& node, float progress) mutable {
+        const int frame =
+            std::min(count - 1, static_cast<int>(progress * static_cast<float>(count)));
         if (std::exchange(shown, frame) != frame) show(dynamic_cast<Sprite&>(node), frame);
     });
 }
@@ -41,7 +43,8 @@ void Sprite::crop(const Rect& part) {
 
 void Sprite::draw(Canvas& canvas, const Transform& toWindow) {
     if (!image_) return;
-    canvas.draw(*image_, part_, {{}, size()}, toWindow, {.opacity = opacity(), .flipped = flipped_});
+    canvas.draw(*image_, part_, {{}, size()}, toWindow,
+                {.opacity = opacity(), .flipped = flipped_});
 }
 
 Appearance Sprite::appearance() const {

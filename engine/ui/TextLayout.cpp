@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <span>
+#include <utility>
 
 #include "engine/core/Utf8.h"
 #include "engine/platform/Fonts.h"
@@ -58,7 +59,8 @@ private:
         const unsigned beneath = (pixel >> 24) * (255 - coverage) / 255;
         const unsigned alpha = coverage + beneath;
         const auto mix = [&](unsigned top, int shift) {
-            return static_cast<std::uint8_t>((top * coverage + (pixel >> shift & 255) * beneath) / alpha);
+            return static_cast<std::uint8_t>((top * coverage + (pixel >> shift & 255) * beneath) /
+                                             alpha);
         };
         pixel = pack({mix(color.r, 16), mix(color.g, 8), mix(color.b, 0)}, alpha);
     }
@@ -114,7 +116,9 @@ std::size_t TextLayout::lineEnd(std::size_t first, const std::string& breaks, fl
 
 Size TextLayout::arrange(const std::string& breaks, const TextBox& box) {
     for (Character& c : characters_) {
-        c.advance = c.code < ' ' ? 0 : static_cast<float>(fonts::advance(c.style.font, c.style.size, c.code));
+        c.advance = c.code < ' '
+                        ? 0
+                        : static_cast<float>(fonts::advance(c.style.font, c.style.size, c.code));
     }
 
     Size own;
@@ -122,7 +126,8 @@ Size TextLayout::arrange(const std::string& breaks, const TextBox& box) {
     for (std::size_t first = 0; first < characters_.size(); first += lines.back().first.size()) {
         const std::span line(&characters_[first], lineEnd(first, breaks, box.width) - first);
         float fontSize = 0;
-        for (const Character& c : line) fontSize = std::max(fontSize, static_cast<float>(c.style.size));
+        for (const Character& c : line)
+            fontSize = std::max(fontSize, static_cast<float>(c.style.size));
         float x = 0;
         for (Character& c : line) {
             c.x = std::exchange(x, x + c.advance);
@@ -153,8 +158,9 @@ TextLayout::Raster TextLayout::rasterise() const {
     for (const Character& c : characters_) {
         if (c.code <= ' ') continue;
         const fonts::Glyph& glyph = fonts::glyph(c.style.font, c.style.size, c.code);
-        const Ink& ink = inks.emplace_back(Ink{glyph, c.style, static_cast<int>(std::lround(c.x)) + glyph.left,
-                                               static_cast<int>(std::lround(c.baseline)) + glyph.top});
+        const Ink& ink =
+            inks.emplace_back(Ink{glyph, c.style, static_cast<int>(std::lround(c.x)) + glyph.left,
+                                  static_cast<int>(std::lround(c.baseline)) + glyph.top});
         // One pixel all round leaves room for the outline.
         left = std::min(left, ink.x - 1);
         top = std::min(top, ink.y - 1);
@@ -167,7 +173,8 @@ TextLayout::Raster TextLayout::rasterise() const {
     Sheet sheet(right - left, bottom - top, leading.outlined ? kOutline : leading.color);
     for (const Ink& ink : inks) {
         for (int around = 0; ink.style.outlined && around < 9; ++around) {
-            sheet.ink(ink.glyph, ink.x - left + around % 3 - 1, ink.y - top + around / 3 - 1, kOutline);
+            sheet.ink(ink.glyph, ink.x - left + around % 3 - 1, ink.y - top + around / 3 - 1,
+                      kOutline);
         }
     }
     for (const Ink& ink : inks) sheet.ink(ink.glyph, ink.x - left, ink.y - top, ink.style.color);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What a host can ask of the game.
+
+struct LaunchOptions {
+    std::string dataDirectory{};  ///< Empty for the default.
+    std::string assetDirectory{};
+    std::string timeServer{};  ///< Its base URL.
+    std::uint32_t timeKey = 0;
+    int windowWidth = 1366;
+    int windowHeight = 768;
+    bool verbose = false;
+};
+
+/// Opens the window and runs the game on this thread until it ends. The result is an exit status.
+int runGame(const LaunchOptions& options);
+
+// Any thread may call the rest: each only posts its work to the game's own.
+
+/// A purchase was paid or, with both amounts 0, refused.
+void creditPurchase(int gold, int diamonds);
+/// A share was completed.
+void reportShare();
+/// Ends the game, which saves.
+void quitGame();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "play/Session.h"
+
+namespace play {
+
+/// Plays at random, mostly on live controls, and throws `Failure` when the game's state stops
+/// making sense. It has a generator of its own.
+class Monkey {
+public:
+    Monkey(Session& session, std::uint32_t seed) : session_(session), random_(seed) {}
+
+    void play(int inputs);
+
+private:
+    int below(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
+    engine::Vec2 anywhere();
+    engine::Vec2 onControl();
+    void act();
+    void drag();
+
+    Session& session_;
+    std::mt19937 random_;
+};
+
+}  // namespace play
