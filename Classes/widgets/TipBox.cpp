@@ -91,7 +91,8 @@ void TipBox::build(int extraWidth) {
     const int titleWidth =
         titleLabel_ ? static_cast<int>(titleLabel_->width()) + 50 + extraWidth : 0;
     const int boxWidth = std::max(titleWidth, kLeastWidth);
-    const TextBox room{.width = static_cast<float>(boxWidth - 7)};
+    // The label stands off centre, where its last few units lie on the frame.
+    const TextBox room{.width = static_cast<float>(boxWidth - 7), .rightMargin = 12};
     infoLabel_ = info_.empty()
                      ? nullptr
                      : frame_->add(Label::create(info_, bold(25), room), {.anchor = anchor::kTop});

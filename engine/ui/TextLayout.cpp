@@ -124,7 +124,8 @@ Size TextLayout::arrange(const std::string& breaks, const TextBox& box) {
     Size own;
     std::vector<std::pair<std::span<Character>, float>> lines;
     for (std::size_t first = 0; first < characters_.size(); first += lines.back().first.size()) {
-        const std::span line(&characters_[first], lineEnd(first, breaks, box.width) - first);
+        const std::span line(&characters_[first],
+                             lineEnd(first, breaks, box.width - box.rightMargin) - first);
         float fontSize = 0;
         for (const Character& c : line)
             fontSize = std::max(fontSize, static_cast<float>(c.style.size));

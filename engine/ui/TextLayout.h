@@ -46,6 +46,7 @@ struct TextBox {
     float maxWidth = 0;  ///< For a text with its own width: the most it may take; 0 for any.
     Align across = Align::Start;
     Align down = Align::Start;
+    float rightMargin = 0;  ///< The part of `width` that lines leave free.
 };
 
 /// Text broken into lines, each 1.2 times its font size high, with a place for every character.

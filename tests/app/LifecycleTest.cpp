@@ -4,8 +4,8 @@
 #include "services/TimeService.h"
 #include "support/GameFixture.h"
 #include "timeserver/TimeServer.h"
-#include "widgets/ScreenKit.h"
 #include "widgets/DiyHandler.h"
+#include "widgets/ScreenKit.h"
 
 namespace {
 

@@ -62,11 +62,13 @@ TEST_F(InputTest, ALayerHearsEveryTouchAfterItsChildren) {
 
 TEST_F(InputTest, AHandlerMayRemoveItsSenderAndInputWaitsForASwap) {
     Node* panel = scene->add(Node::create());
-    panel->add(Button::create({"btn_chaN.png"}, [&] {
-        panel->removeFromParent();
-        stage.push(Scene::create());
-        events.emplace_back("closed");
-    }), {.at = {100, 100}});
+    panel->add(Button::create({"btn_chaN.png"},
+                              [&] {
+                                  panel->removeFromParent();
+                                  stage.push(Scene::create());
+                                  events.emplace_back("closed");
+                              }),
+               {.at = {100, 100}});
     scene->add(button("other"), {.at = {300, 100}});
     wait(0.1);
     tap({100, 100});
@@ -123,8 +125,11 @@ TEST_F(InputTest, TheWheelScrollsAListUnlessItIsCovered) {
 
 TEST_F(InputTest, EditBoxesCountCharactersFilterAndMask) {
     const auto shown = [](const EditBox* box) { return box->children()[0]->appearance().content; };
-    EditBox* name = scene->add(EditBox::create({.size = {200, 50}, .placeholder = "昵称", .maxLength = 3}), {.at = {100, 100}});
-    EditBox* pin = scene->add(EditBox::create({.size = {200, 50}, .numeric = true, .masked = true}), {.at = {100, 300}});
+    EditBox* name =
+        scene->add(EditBox::create({.size = {200, 50}, .placeholder = "昵称", .maxLength = 3}),
+                   {.at = {100, 100}});
+    EditBox* pin = scene->add(EditBox::create({.size = {200, 50}, .numeric = true, .masked = true}),
+                              {.at = {100, 300}});
     EXPECT_EQ(shown(name), "昵称");
 
     tap({100, 100});

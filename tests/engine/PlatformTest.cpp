@@ -12,7 +12,8 @@ using PlatformTest = StageFixture;
 
 TEST(Settings, AnyBytesMakeAKeyThatSurvivesReopening) {
     const TempDirectory directory;
-    const std::vector<std::string> keys{"", "阿塔RefTimes", "<a b=\"&\">", "%41", "A", std::string("\0\xFF\n", 3)};
+    const std::vector<std::string> keys{
+        "", "阿塔RefTimes", "<a b=\"&\">", "%41", "A", std::string("\0\xFF\n", 3)};
     Settings settings;
     settings.open(directory.path());
     for (int i = 0; i < std::ssize(keys); ++i) settings.setInt(keys[i], INT_MIN + i);
@@ -28,7 +29,8 @@ TEST(Settings, AnyBytesMakeAKeyThatSurvivesReopening) {
 TEST(Settings, AnUnreadableFileIsSetAsideAndNeverOverAnEarlierOne) {
     const TempDirectory directory;
     const LogCapture log;
-    for (const char* damaged : {"<settings><entry key='a' value='1'/><ent", "<settings><entry key='a' value='x'/></settings>"}) {
+    for (const char* damaged : {"<settings><entry key='a' value='1'/><ent",
+                                "<settings><entry key='a' value='x'/></settings>"}) {
         files::write(directory.path("settings.xml"), damaged);
         Settings settings;
         settings.open(directory.path());
@@ -53,7 +55,8 @@ TEST_F(PlatformTest, MissingAndBrokenAssetsAreLoggedOnceAndTheGameGoesOn) {
         stage.draw(canvas);
         wait(0.1);
     }
-    EXPECT_THAT(assets::failures(), testing::ElementsAre("broken.plist", "broken.png", "gone.mp3", "gone.png"));
+    EXPECT_THAT(assets::failures(),
+                testing::ElementsAre("broken.plist", "broken.png", "gone.mp3", "gone.png"));
     EXPECT_EQ(std::ranges::count(log.text(), '\n'), 4);
 }
 

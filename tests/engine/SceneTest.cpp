@@ -13,7 +13,8 @@ namespace {
 /// Notes what happens to it.
 class Witness : public Scene {
 public:
-    Witness(std::string name, std::vector<std::string>& events) : name_(std::move(name)), events_(events) {}
+    Witness(std::string name, std::vector<std::string>& events)
+        : name_(std::move(name)), events_(events) {}
     ~Witness() override { events_.push_back(name_ + " goes"); }
     void onEnterStage() override { events_.push_back(name_ + " enters"); }
     void onLeaveStage() override { events_.push_back(name_ + " leaves"); }
@@ -30,8 +31,15 @@ MATCHER_P2(IsAt, x, y, "") {
 }  // namespace
 
 TEST_F(SceneTest, TheDesignWidthFollowsTheViewWithinItsLimits) {
-    struct Case { Size view; int width; };
-    for (const Case c : {Case{{1366, 768}, 1366}, {{1920, 1080}, 1365}, {{900, 600}, 1152}, {{800, 800}, 1024}, {{3000, 700}, 1366}}) {
+    struct Case {
+        Size view;
+        int width;
+    };
+    for (const Case c : {Case{{1366, 768}, 1366},
+                         {{1920, 1080}, 1365},
+                         {{900, 600}, 1152},
+                         {{800, 800}, 1024},
+                         {{3000, 700}, 1366}}) {
         stage.open(c.view);
         stage.fixDesignHeight(768);
         EXPECT_EQ(stage.size(), Size(c.width, 768));
@@ -39,7 +47,8 @@ TEST_F(SceneTest, TheDesignWidthFollowsTheViewWithinItsLimits) {
 }
 
 TEST_F(SceneTest, ALayerScalesAboutItsCentreAndSpritesTurnClockwise) {
-    Layer* layer = scene->add(Layer::create(), {.at = {10, 0}, .anchor = anchor::kCenter, .scale = 0.5});
+    Layer* layer =
+        scene->add(Layer::create(), {.at = {10, 0}, .anchor = anchor::kCenter, .scale = 0.5});
     EXPECT_THAT(layer->toWindow({683, 384}), IsAt(693, 384));
     EXPECT_THAT(layer->toWindow({0, 0}), IsAt(351.5, 192));
 
@@ -51,7 +60,9 @@ TEST_F(SceneTest, ALayerScalesAboutItsCentreAndSpritesTurnClockwise) {
 }
 
 TEST_F(SceneTest, NodesDrawByGlobalOrderThenZThenInsertion) {
-    const auto add = [&](Node* parent, int tag, int z) { return parent->add(Node::create(), {.z = z, .tag = tag}); };
+    const auto add = [&](Node* parent, int tag, int z) {
+        return parent->add(Node::create(), {.z = z, .tag = tag});
+    };
     Node* first = add(scene, 0, 1);
     add(first, 1, 0)->setGlobalOrder(1);
     add(first, 2, -1);
@@ -74,7 +85,8 @@ TEST_F(SceneTest, ScenesSwapBetweenFramesAndPushKeepsTheCoveredOne) {
     wait(0.1);
     stage.replace(make<Witness>("c", events));
     wait(0.1);
-    EXPECT_THAT(takeEvents(), ElementsAre("a leaves", "b enters", "b leaves", "b goes", "c enters"));
+    EXPECT_THAT(takeEvents(),
+                ElementsAre("a leaves", "b enters", "b leaves", "b goes", "c enters"));
 
     stage.pop();
     stage.pop();
@@ -88,7 +100,10 @@ TEST_F(SceneTest, ScenesSwapBetweenFramesAndPushKeepsTheCoveredOne) {
 TEST_F(SceneTest, AScheduleNeitherDriftsNorDoublesAndPausesOffStage) {
     int calls = 0;
     double reported = 0;
-    const auto count = [&](double seconds) { ++calls; reported += seconds; };
+    const auto count = [&](double seconds) {
+        ++calls;
+        reported += seconds;
+    };
     scene->schedule("tick", 1, count);
     scene->schedule("tick", 1, count);
     for (int frame = 0; frame < 10000; ++frame) stage.advance(0.03);
@@ -117,9 +132,10 @@ TEST_F(SceneTest, AScheduleMayEndItself) {
 
 TEST_F(SceneTest, ActionsHandOnTheirLeftoverTimeAndOutliveRemoval) {
     Node* node = scene->add(Node::create());
-    node->run(act::sequence({act::repeat(10, act::together({act::moveBy(0.1, {1, 0}), act::wait(0.05)})),
-                             act::removeSelf(),
-                             act::call([&] { events.push_back(std::to_string(std::lround(node->position().x))); })}));
+    node->run(act::sequence(
+        {act::repeat(10, act::together({act::moveBy(0.1, {1, 0}), act::wait(0.05)})),
+         act::removeSelf(),
+         act::call([&] { events.push_back(std::to_string(std::lround(node->position().x))); })}));
     wait(44.0 / 45);
     EXPECT_THAT(events, IsEmpty());
     wait(1.0 / 45);
@@ -140,7 +156,8 @@ TEST_F(SceneTest, TasksFromAnotherThreadRunInOrderThoughTimeStandsStill) {
     scene->schedule("tick", 1, [this](double) { events.emplace_back("tick"); });
     stage.pause();
     std::thread([this] {
-        for (const char* name : {"first", "second"}) stage.post([this, name] { events.emplace_back(name); });
+        for (const char* name : {"first", "second"})
+            stage.post([this, name] { events.emplace_back(name); });
     }).join();
     EXPECT_THAT(events, IsEmpty());
     wait(2);

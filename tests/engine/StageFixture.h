@@ -33,7 +33,8 @@ protected:
 
     /// A 56 x 56 button that notes its name in `events` when tapped.
     engine::Button* button(const std::string& name) {
-        return engine::Button::create({"btn_chaN.png", "btn_chaS.png"}, [this, name] { events.push_back(name); });
+        return engine::Button::create({"btn_chaN.png", "btn_chaS.png"},
+                                      [this, name] { events.push_back(name); });
     }
 
     std::vector<std::string> takeEvents() { return std::exchange(events, {}); }

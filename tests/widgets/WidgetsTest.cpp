@@ -42,7 +42,8 @@ protected:
 TEST_F(WidgetsTest, ADialogBlocksTheScreenAndAnswersOnce) {
     std::vector<std::pair<int, bool>> answers;
     const auto ask = [&] {
-        screen->add(MessageBox::ask("好吗", 7, [&](int tag, bool ok) { answers.emplace_back(tag, ok); }));
+        screen->add(
+            MessageBox::ask("好吗", 7, [&](int tag, bool ok) { answers.emplace_back(tag, ok); }));
     };
     ask();
     play("tap 100 100; press 594 322; release 900 322; expect \"好吗\"");
@@ -67,23 +68,32 @@ TEST_F(WidgetsTest, AToastReplacesTheLastAndLetsTheTouchThrough) {
 }
 
 TEST_F(WidgetsTest, ATooltipStaysOnScreenWhateverItsText) {
-    struct Case { Vec2 point; const char* title; int length; Vec2 anchor; };
-    for (const Case c : {Case{{600, 400}, "", 4, {0, 1}}, {{1360, 400}, "", 4, {1, 1}}, {{0, 0}, "题", 4, {0, 0}},
-                         {{600, 384}, "", 300, {0, 0.5}}, {{600, 200}, "", 380, {1, 0.5}},
+    struct Case {
+        Vec2 point;
+        const char* title;
+        int length;
+        Vec2 anchor;
+    };
+    for (const Case c : {Case{{600, 400}, "", 4, {0, 1}},
+                         {{1360, 400}, "", 4, {1, 1}},
+                         {{0, 0}, "题", 4, {0, 0}},
+                         {{600, 384}, "", 300, {0, 0.5}},
+                         {{600, 200}, "", 380, {1, 0.5}},
                          {{900, 300}, "很长很长的标题", 450, {1, 0.5}}}) {
         std::string info;
         for (int i = 0; i < c.length / 2; ++i) info += "字";
-        const Node& frame = *screen->add(TipBox::create(c.title, info, c.point, false))->children()[0];
+        const Node& frame =
+            *screen->add(TipBox::create(c.title, info, c.point, false))->children()[0];
         play("wait 0.4");
         EXPECT_EQ(frame.anchor(), c.anchor) << c.length;
         EXPECT_EQ(frame.frame().intersection({{}, screen->size()}).size, frame.size()) << c.length;
     }
     EXPECT_EQ(texts().size(), 2U);
-    EXPECT_NE(TipBox::create(std::string(20000, 'x'), {600, 400}, false), nullptr);
+    EXPECT_NE(TipBox::create(std::string(20000, 'x'), Vec2(600, 400), false), nullptr);
 }
 
 TEST_F(WidgetsTest, ATooltipClosesOnATouchOutsideOnceItHasPoppedIn) {
-    screen->add(TipBox::create("提示", {600, 400}, false));
+    screen->add(TipBox::create("提示", Vec2(600, 400), false));
     play("tap 300 300; tap 700 380; expect \"提示\"; tap 100 100");
     EXPECT_EQ(TipBox::getShowingTipBox(screen), nullptr);
     EXPECT_EQ(presses, 1);
@@ -122,7 +132,9 @@ TEST_F(WidgetsTest, APurchaseIsSavedAtOnceAndAnnouncedWhereItCanBeSeen) {
 
 TEST_F(WidgetsTest, ATutorialPageShowsOnceForEachDevice) {
     screen->add(NewPlayerHelper::create(JI_NENG));
-    play("tap 100 100; expect \"技 能 介 绍\"; tap newplayer/btn_quedingN.png; absent newplayer/jineng.png");
+    play(
+        "tap 100 100; expect \"技 能 介 绍\"; tap newplayer/btn_quedingN.png; absent "
+        "newplayer/jineng.png");
     EXPECT_EQ(presses, 0);
     EXPECT_EQ(NewPlayerHelper::create(CLOSE_CHA1), nullptr);
 
