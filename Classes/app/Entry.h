@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "timeprotocol/TimeProtocol.h"
+
 // What a host can ask of the game.
 
 struct LaunchOptions {
     std::string dataDirectory{};  ///< Empty for the default.
     std::string assetDirectory{};
     std::string timeServer{};  ///< Its base URL.
-    std::uint32_t timeKey = 0;
+    std::uint32_t timeKey = timeProtocol::kDefaultKey;
     int windowWidth = 1366;
     int windowHeight = 768;
     bool verbose = false;

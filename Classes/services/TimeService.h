@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "timeprotocol/TimeProtocol.h"
+
+/// Says where the time server is. With an empty URL every query fails at once.
+void setTimeServer(std::string baseUrl, std::uint32_t key = timeProtocol::kDefaultKey);
+
+/// The low 32 bits of the server's Unix time, or nothing. It blocks for ten seconds at most.
+std::optional<std::int32_t> queryServerTime();
