@@ -1,0 +1,167 @@
+#include <filesystem>
+
+#include "engine/platform/Files.h"
+#include "services/DataDirectory.h"
+#include "services/FileIO.h"
+#include "services/TableLoader.h"
+#include "support/LogCapture.h"
+#include "support/ModelFixture.h"
+
+namespace files = engine::files;
+using namespace std::string_literals;
+
+namespace {
+
+std::string ints(const std::vector<int>& values) {
+    std::string bytes;
+    for (const int value : values) {
+        for (int i = 0; i < 4; ++i) bytes += static_cast<char>(value >> 8 * i);
+    }
+    return bytes;
+}
+
+std::string padded(std::string text, std::size_t length) {
+    text.resize(length);
+    return text;
+}
+
+/// One character's record, with two items of which the first is worn at +3.
+std::string record(const std::string& name) {
+    return ints({9, 2, 7, 4, 5, 3, /*portrait*/ 5}) + padded(name, 28) +
+           ints({/*level*/ 6, 5, 1, /*coins*/ 1234, 56, 3000, 10, 2, 41, 17, 1699999000, 13, 12}) +
+           ints({2, 1, 3}) + "\1" + ints({1, 295, 0}) + "\0"s + ints({8}) +
+           ints({3, 8, 13, 19, 25, 31, 37, 43, 49, 55, 61, 67}) +
+           ints({121, 127, 133, 139, 73, 79, 85, 91, 97, 103, 109, 120}) + ints({2, 8, 3}) +
+           ints({8, 1, 2, 3, 4, 5, 6, 7, 26, 8}) + "\0\1\0\0\0\0\0\1"s +
+           ints({1, 2, 3, 4, 5, 6, 7}) + ints({0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2}) +
+           ints({0, 0, 1699999900, 0, 0, 0, 0, 0, 0, 0, 0, 5});
+}
+
+constexpr std::size_t kHeaderBytes = 41;
+constexpr std::size_t kRecordBytes = 384 + 26 + 8;
+
+std::string header(int selected, int count) {
+    return ints({selected}) + padded("1700000000_100000008_109999992", 33) + ints({count});
+}
+
+const std::string kSave = header(1, 2) + record("阿塔") + record("一二三四五六");
+
+}  // namespace
+
+class SaveTest : public ModelFixture {
+protected:
+    void load(const std::string& bytes) {
+        Config::reset();
+        defineItem(1).iStrength = 10;
+        files::write(path, bytes);
+        loadGame();
+    }
+
+    std::string saved() const {
+        saveGame();
+        return files::read(path).value_or("");
+    }
+
+    const std::string path = data.path("data.db");
+    const LogCapture log;
+};
+
+TEST_F(SaveTest, ASaveLaidOutByHandLoadsAndIsWrittenBackByteForByte) {
+    load(kSave);
+    ASSERT_EQ(config().listRoles.size(), 2U);
+    const Roles& role = currentRole();
+    EXPECT_EQ(std::tuple(role.strName, role.iAgility, role.iIntellect, role.iLevel, role.iCoin,
+                         role.iStone),
+              std::tuple("一二三四五六", 2, 4, 6, 1234, 56));
+    EXPECT_EQ(
+        std::tuple(role.iEXP, role.iSkillPoints, role.iPackGridNum, role.iTiLi, role.iUnlockLevel),
+        std::tuple(3000, 2, 41, 17, 13));
+    EXPECT_THAT(role.vecBodyEquipment, testing::ElementsAre(role.vecPackEquipment[0].get()));
+    EXPECT_EQ(role.vecBodyEquipment[0]->iStrength, 16);
+    EXPECT_EQ(role.iCurHP, 5 * (9 + 16) + 10 * 7);
+    EXPECT_THAT(role.vecJinenglan, testing::ElementsAre(8, 3));
+    EXPECT_EQ(std::tuple(role.vecShopID[7], role.vecShuiJingNum[6], role.vecMineralRefTime[11]),
+              std::tuple(26, 7, 5));
+
+    // Item 295 is not in the table here, and must be kept all the same.
+    EXPECT_EQ(saved(), kSave);
+    EXPECT_FALSE(files::exists(path + ".damaged"));
+}
+
+TEST_F(SaveTest, EveryTruncationLoadsTheWholeCharactersAndIsKept) {
+    for (std::size_t length = 1; length < kSave.size(); ++length) {
+        load(kSave.substr(0, length));
+        const bool one = length >= kHeaderBytes + kRecordBytes;
+        ASSERT_EQ(config().listRoles.size(), one ? 1U : 0U) << length;
+        ASSERT_EQ(config().pCurRole, one ? config().listRoles[0].get() : nullptr);
+        ASSERT_EQ(config().iCurRoleIndex, one ? 0 : -1);
+        ASSERT_EQ(files::read(path + ".damaged"), kSave.substr(0, length));
+        std::filesystem::remove(path + ".damaged");
+    }
+}
+
+TEST_F(SaveTest, NumbersThatIndexTablesAreBroughtIntoRange) {
+    struct Case {
+        const char* what;
+        std::size_t offset;
+        int damaged, repaired;
+    };
+    int copies = 0;
+    for (const Case c : {Case{"portrait", 24, 99, 5},
+                         {"profession", 60, -1, 0},
+                         {"frontier", 100, 145, 144},
+                         {"last floor", 104, 144, 143},
+                         {"enhancement", 116, INT_MAX, 999},
+                         {"count", 121, 0, 1},
+                         {"skill", 142, 13, 7},
+                         {"goods", 250, 0, 1},
+                         {"ore", 322, 3, 2}}) {
+        const auto with = [&](int value) {
+            return std::string(kSave).replace(kHeaderBytes + c.offset, 4, ints({value}));
+        };
+        load(with(c.damaged));
+        EXPECT_EQ(saved(), with(c.repaired)) << c.what;
+        const std::string suffix = copies == 0 ? "" : "." + std::to_string(copies);
+        EXPECT_EQ(files::read(path + ".damaged" + suffix), with(c.damaged)) << c.what;
+        ++copies;
+    }
+}
+
+TEST_F(SaveTest, WhatCannotBeRepairedIsLeftOut) {
+    std::string first = record("甲");
+    first.replace(112, 4, ints({310})).replace(238, 4, ints({145}));
+    load(header(3, 4) + first + record("乙") + record("丙") + record("丁"));
+    ASSERT_EQ(config().listRoles.size(), 3U);
+    EXPECT_EQ(config().iCurRoleIndex, 0);
+    EXPECT_EQ(config().listRoles[0]->vecPackEquipment.size(), 1U);
+    EXPECT_THAT(config().listRoles[0]->vecJinenglan, testing::ElementsAre(3));
+
+    load(header(0, 1) + record("甲").replace(108, 4, ints({INT_MAX})));
+    EXPECT_TRUE(config().listRoles.empty());
+}
+
+TEST_F(SaveTest, AFailedWriteKeepsTheOldSaveAndSaysSo) {
+    load(kSave);
+    currentRole().addCoin(-1);
+    std::filesystem::create_symlink("/dev/full", path + ".tmp");
+    EXPECT_EQ(saved(), kSave);
+    EXPECT_THAT(log.text(), testing::HasSubstr("error: cannot write the save"));
+    EXPECT_NE(saved(), kSave);
+}
+
+TEST_F(SaveTest, AFileThatCannotBeReadIsMovedAsideAndOneThatCannotBeKeptIsLeftAlone) {
+    std::filesystem::create_directory(path);
+    loadGame();
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged"));
+    EXPECT_EQ(std::filesystem::file_size(path), kHeaderBytes);
+
+    std::filesystem::create_directory(path + ".damaged.1.tmp");
+    load(kSave.substr(0, 500));
+    EXPECT_EQ(saved(), kSave.substr(0, 500));
+}
+
+TEST_F(SaveTest, ATableWhoseCopyCannotBeWrittenIsParsedFromThePackage) {
+    std::filesystem::create_directory(data.path("equipment.txt"));
+    loadConfigTables();
+    EXPECT_EQ(config().item(309).iid, 309);
+}
