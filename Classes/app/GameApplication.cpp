@@ -7,6 +7,7 @@
 #include "engine/scene/Stage.h"
 #include "model/Config.h"
 #include "model/Numbers.h"
+#include "screens/dungeon/Fighting.h"
 #include "services/DataDirectory.h"
 #include "services/FileIO.h"
 #include "services/TableLoader.h"
@@ -80,6 +81,10 @@ void GameApplication::measureAbsence() const {
     config.iBackgroundTime = cappedSum(config.iBackgroundTime, config.iLastBackgroundStay);
 }
 
-void GameApplication::stopBattleTick() {}
+void GameApplication::stopBattleTick() {
+    Fighting::getInstence()->stopSch();
+}
 
-void GameApplication::startBattleTick() {}
+void GameApplication::startBattleTick() {
+    Fighting::getInstence()->startSch();
+}

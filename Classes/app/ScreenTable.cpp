@@ -1,10 +1,13 @@
 #include "app/ScreenTable.h"
 
+#include "screens/dungeon/BigLevel.h"
+
 engine::Scene* buildScene(Screen screen) {
     switch (screen) {
             // lobby
 
-            // dungeon
+        case Screen::Dungeon:
+            return BigLevel::createScene();
 
             // bag
 
