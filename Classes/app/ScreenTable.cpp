@@ -1,6 +1,7 @@
 #include "app/ScreenTable.h"
 
 #include "screens/dungeon/BigLevel.h"
+#include "screens/mining/MiningLayer.h"
 
 engine::Scene* buildScene(Screen screen) {
     switch (screen) {
@@ -14,6 +15,8 @@ engine::Scene* buildScene(Screen screen) {
             // tasks, shop, recharge
 
             // mining
+        case Screen::Mining:
+            return MiningLayer::createScene();
 
         default:
             return engine::Scene::create();

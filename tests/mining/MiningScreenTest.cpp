@@ -1,0 +1,154 @@
+#include "engine/core/Clock.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Stage.h"
+#include "model/Random.h"
+#include "rules/mining/Ore.h"
+#include "support/GameFixture.h"
+#include "support/LogCapture.h"
+#include "widgets/Navigation.h"
+
+namespace {
+
+/// A character whose first ore is gold and whose others are copper.
+class MiningScreenTest : public GameFixture {
+protected:
+    Roles& addMiner(int stamina = 20) {
+        play("skip-tutorials; hero 阿塔");
+        Roles& role = currentRole();
+        role.vecMineralType.fill(MINERAL_COPPER);
+        role.vecMineralType[0] = MINERAL_GOLD;
+        role.iTiLi = stamina;
+        role.iTiLiTime = now();
+        return role;
+    }
+
+    static std::int32_t now() { return static_cast<std::int32_t>(engine::clock::now()); }
+
+    /// The window rectangles of the nodes whose picture's name starts so, in drawing order.
+    static std::vector<engine::Rect> framesOf(const std::string& picture) {
+        std::vector<engine::Rect> frames;
+        for (const auto& placed : engine::Stage::shared().drawingOrder()) {
+            if (placed.node->appearance().content.starts_with(picture)) {
+                frames.push_back(placed.node->windowFrame());
+            }
+        }
+        return frames;
+    }
+};
+
+/// The same in windows of several widths.
+class MiningWindowTest : public MiningScreenTest, public testing::WithParamInterface<int> {
+protected:
+    MiningWindowTest() { options.width = GetParam(); }
+};
+
+}  // namespace
+
+TEST_F(MiningScreenTest, DrawsOncePerOreAndThenOnlyForTheYield) {
+    addMiner();
+    const std::uint64_t before = rng::state();
+    play("open mining; tap mining/jinkuang.png; wait 5");
+    const std::uint64_t after = rng::state();
+
+    rng::setState(before);
+    for (int draw = 0; draw < 12 + 3; ++draw) rng::next();
+    EXPECT_EQ(rng::state(), after);
+}
+
+TEST_F(MiningScreenTest, NothingCanBePressedWhileThePickaxeSwings) {
+    const Roles& role = addMiner();
+    play("open mining; tap mining/jinkuang.png; expect mining/gao.png");
+    play("tap mining/tongkuang.png; tap mining/btnbackN.png; tap mining/btnguizeN.png; wait 0.4");
+    play("absent mining/guize.png; expect \"20/20\"; expect mining/jinkuang.png");
+    EXPECT_EQ(role.iTiLi, 17);
+
+    play("wait 0.2; expect \"17/20\"; expect mining/shengzhang2.png; tap mining/shengzhang2.png");
+    play("absent mining/gao.png; tap mining/tongkuang.png");
+    EXPECT_EQ(role.iTiLi, 16);
+}
+
+TEST_F(MiningScreenTest, AnOreIsBuiltInTheStateThatItsStoredTimeGives) {
+    struct Case {
+        int minedAgo;
+        const char* picture;
+        const char* countdown;
+    };
+    Roles& role = addMiner();
+    for (const Case c : {Case{149, "shengzhang2", "02:31"},
+                         {150, "shengzhang1", "02:30"},
+                         {291, "shengzhang1", "00:09"},
+                         {300, "shengzhang1", "00:00"},
+                         {-454 - 3600, "shengzhang2", "012:34"}}) {
+        role.vecMineralRefTime[0] = now() - c.minedAgo;
+        goTo(Screen::Mining);
+        play(engine::format("wait 0.1; expect mining/%s.png; expect \"资源重生 %s\"", c.picture,
+                            c.countdown));
+        EXPECT_THAT(framesOf("mining/guang"), testing::IsEmpty());
+    }
+    play("away 4354; wait 1; expect mining/jinkuang.png");
+    EXPECT_THAT(framesOf("mining/guang"), testing::SizeIs(1)) << "only the gold ore glints";
+}
+
+TEST_F(MiningScreenTest, TooLittleStaminaLeavesTheOreStanding) {
+    const Roles& role = addMiner(2);
+    play("open mining; tap mining/jinkuang.png; expect \"体力不足 快去购买体力吧!\"");
+    play("absent mining/gao.png; tap mining/tongkuang.png; expect mining/gao.png");
+    EXPECT_EQ(role.iTiLi, 1);
+}
+
+TEST_F(MiningScreenTest, TimeInTheBackgroundCountsAlsoUnderTheRulesPopup) {
+    Roles& role = addMiner(5);
+    role.vecMineralRefTime[0] = now();
+    play("open mining; wait 1; tap mining/btnguizeN.png; expect mining/guize.png");
+    play("away 400; wait 1; expect \"7/20\"; expect mining/jinkuang.png");
+}
+
+TEST_F(MiningScreenTest, TheStaminaTipCountsDown) {
+    addMiner(19);
+    play("open mining; tap mining/tili.png; expect \"每3分钟回复一点体力。      02:59\"");
+    play("wait 170; expect \"每3分钟回复一点体力。      00:09\"");
+    play("wait 10; expect \"20/20\"; wait 5; expect \"每3分钟回复一点体力。      00:00\"");
+}
+
+TEST_F(MiningScreenTest, AnOreOfADamagedKindCanBeMinedAway) {
+    const LogCapture log;
+    Roles& role = addMiner();
+    role.vecMineralType[0] = 77;
+    play("open mining; tap 225 373; wait 3; expect mining/shengzhang2.png; expect \"20/20\"");
+    EXPECT_LT(role.vecMineralType[0], Roles::kOreKinds);
+}
+
+TEST_P(MiningWindowTest, ShardsFlyFromTheOreToTheirCounter) {
+    const Roles& role = addMiner();
+    play("open mining");
+    const engine::Vec2 ore = framesOf("mining/jinkuang.png").at(0).center();
+    play("tap mining/jinkuang.png; wait 2.2");
+    const auto& shards = role.vecShuiJingNum;
+    const auto colour = std::max_element(shards.begin(), shards.end()) - shards.begin();
+    const std::string picture = engine::format("mining/shuijing_%d.png", colour);
+
+    // The counter's own icon is drawn first.
+    const auto icons = framesOf(picture);
+    ASSERT_THAT(icons, testing::SizeIs(1 + shards[colour]));
+    EXPECT_LT((icons.back().center() - ore).length(), 0.5);
+    play(engine::format("expect \"%d\"", shards[colour]));
+
+    engine::Vec2 lastSeen;
+    for (int step = 0; step < 5000 && framesOf(picture).size() > 1; ++step) {
+        lastSeen = framesOf(picture).back().center();
+        engine::Stage::shared().advance(0.001);
+    }
+    EXPECT_THAT(framesOf(picture), testing::SizeIs(1));
+    EXPECT_LT((lastSeen - icons.front().center()).length(), 3);
+}
+
+TEST_P(MiningWindowTest, TheStaminaTipOpensAtTheTouch) {
+    addMiner();
+    play("open mining; tap mining/tili.png");
+    const engine::Rect tip = framesOf("tipkuang.png").at(0);
+    const engine::Vec2 touch = framesOf("mining/tili.png").at(0).center();
+    EXPECT_LT((engine::Vec2{tip.origin.x, tip.top()} - touch).length(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, MiningWindowTest, testing::Values(1366, 1152, 1024),
+                         testing::PrintToStringParamName());
