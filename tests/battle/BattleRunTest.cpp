@@ -168,6 +168,33 @@ TEST_F(Runs, BadTablesAreHarmless) {
     for (const auto& entry : role.vecPackEquipment) EXPECT_EQ(entry->iid, 5);
 }
 
+TEST_F(Runs, SkillsOfWildNumbersKeepHPAndMPInRange) {
+    constexpr std::array kNumbers{INT_MIN, -100, -10, -1, 0, 1, 1,  1,  2,
+                                  2,       3,    4,   5,  7, 8, 32, 99, INT_MAX};
+    const auto wildRow = [&](int id, int cells) {
+        std::string row = std::to_string(id);
+        for (int cell = 1; cell < cells; ++cell) {
+            row += "," + std::to_string(kNumbers[rng::below(kNumbers.size())]);
+        }
+        return row;
+    };
+    role.vecJinenglan = {1, 2, 3};
+    for (int trial = 0; trial < 2000; ++trial) {
+        for (int id = 1; id <= 8; ++id) {
+            config().aSkill[id] = Skill(wildRow(id, 28));
+            config().aSkill[id].iChance = 99;
+        }
+        tables.aMonsterData[1] = MonsterData(wildRow(7, 17));
+        tables.aTansuoData[1] = TansuoData(wildRow(1, 8));
+        events.clear();
+        for (start("40,7_,3,2,1-30_"); !run->ended(); run->tick()) {
+            ASSERT_GE(run->field().fightRole.iCurHP, 0);
+            ASSERT_GE(run->field().fightRole.iCurMP, 0);
+        }
+        ASSERT_EQ(count(Kind::Won) + count(Kind::Lost), 1);
+    }
+}
+
 TEST(RecentLines, KeepsTheNewestThirtyWithAllTheirParts) {
     RecentLines lines;
     for (int line = 0; line < 75; ++line) {

@@ -32,7 +32,8 @@ constexpr Vec2 kRecoveredMPPlace{100, 500};
 
 void drawfightshuzhi(Node& panel, Color color, Vec2 at, int amount) {
     panel
-        .add(Label::create(format(amount > 0 ? "+%d" : "%d", amount), regular(40, color)),
+        .add(Label::create(format(amount > 0 ? "+%d" : "%d", amount),
+                           regular(40, color).withOutline()),
              {.at = at, .z = 4})
         ->run(act::sequence({act::moveBy(0.5, {0, 30}), act::fadeOut(0.2), act::removeSelf()}));
 }

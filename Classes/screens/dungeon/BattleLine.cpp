@@ -37,6 +37,8 @@ private:
     void plain(std::string text, Color color = kBlack) {
         spans_.push_back({std::move(text), regular(kTextSize, color)});
     }
+    /// Edges the last words, whose pale colour would be lost on the parchment.
+    void outline() { spans_.back().style.outlined = true; }
     /// Words are bold, except in the character's casts.
     void word(std::string text, Color color = kBlack) {
         const bool roleCasts = head_.kind == Kind::Cast && head_.actor.isRole();
@@ -101,7 +103,8 @@ void LineWriter::write(const BattleEvent& event) {
         case Kind::Lost:
             return plain("战斗失败", kRed);
         case Kind::Won:
-            return plain("副本时间结束 战斗胜利", kLightGreen);
+            plain("副本时间结束 战斗胜利", kLightGreen);
+            return outline();
         case Kind::GoldWon:
             return plain(format("获得金币：%d", event.amount), kPurple);
         case Kind::ExpWon:
@@ -138,6 +141,7 @@ void LineWriter::selfCast(const BattleEvent& event) {
     name(event.target, " 你", " %s");
     word(" 恢复");
     plain(format(" %d ", event.amount), kLightGreen);
+    outline();
     if (event.points != Points::Neither) word(event.points == Points::HP ? "点生命" : "点魔法");
 }
 
@@ -184,6 +188,7 @@ void LineWriter::revived() {
 void LineWriter::drop(const BattleEvent& event) {
     const Equipment& item = Config::getInstance()->item(event.item);
     strong(format("%sx%d ", item.sName, event.amount), qualityColor(item.iPinzhi));
+    outline();
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ RoleFrame::RoleFrame(const Roles& role) : Sprite("fightrolekuang.png") {
         {.at = {name->frame().right(), 54}, .anchor = anchor::kLeft, .z = 1});
 
     const auto addText = [this](float y, int tag) {
-        return add(Label::create("", regular(20), {.maxWidth = kRoleGaugeTextWidth}),
+        return add(Label::create("", regular(20).withOutline(), {.maxWidth = kRoleGaugeTextWidth}),
                    {.at = {95, y}, .anchor = anchor::kLeft, .z = 2, .tag = tag});
     };
     hpText_ = addText(38, 3);
@@ -75,7 +75,7 @@ Node* monsterFrame(const Monster& monster) {
     addEndingAt(level, {118 - name->width(), 39}, 1);
 
     if (monster.bDead) frame->add(Sprite::create("fightdie.png"), {.at = {70, 23}, .z = 3});
-    addEndingAt(Label::create(gaugeText(monster.iCurHP, monster.iMaxHP), regular(18),
+    addEndingAt(Label::create(gaugeText(monster.iCurHP, monster.iMaxHP), regular(18).withOutline(),
                               {.maxWidth = kMonsterTextWidth}),
                 {114, 21}, 2);
     return frame;
