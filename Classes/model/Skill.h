@@ -10,7 +10,8 @@
 /// A skill is a block of six consecutive record ids, for the levels 0 (not learned) to 5.
 struct Skill {
     static constexpr int kSkillCount = 24;
-    static constexpr int kRecordsPerSkill = 6;
+    static constexpr int kTopLevel = 5;
+    static constexpr int kRecordsPerSkill = kTopLevel + 1;
     static constexpr int kLastRecord = kSkillCount * kRecordsPerSkill;
     /// The level-0 record of every skill, in the order of the skills screen's grid.
     static constexpr std::array<int, kSkillCount> kInitialRecords{

@@ -4,12 +4,17 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/Settings.h"
 #include "model/Random.h"
+#include "rules/character/Creation.h"
+#include "rules/tasks/DailyTasksDateInstance.h"
 #include "services/DataDirectory.h"
+#include "services/TimeService.h"
 
 ModelFixture::ModelFixture() {
     engine::assets::setDirectories({TAVO_ASSET_DIR});
     dataDirectory::set(data.path());
     engine::Settings::shared().open(data.path());
+    setTimeServer("");
+    DailyTasksDateInstance::destroyInstance();
     Config::reset();
     Config::getInstance();
     rng::setState(rng::kInitialState);
@@ -20,13 +25,7 @@ ModelFixture::~ModelFixture() {
 }
 
 Roles& ModelFixture::addRole(const std::string& name) {
-    Roles& role = *config().listRoles.emplace_back(std::make_unique<Roles>());
-    role.strName = name;
-    config().pCurRole = &role;
-    config().iCurRoleIndex = static_cast<int>(config().listRoles.size()) - 1;
-    role.addCoin(role.getCoin());
-    role.addStone(role.getStone());
-    return role;
+    return creation::createRole(name, 0, {});
 }
 
 Equipment& ModelFixture::defineItem(int id) {

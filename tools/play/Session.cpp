@@ -9,6 +9,7 @@
 #include "engine/scene/Stage.h"
 #include "model/Config.h"
 #include "model/Random.h"
+#include "rules/tasks/DailyTasksDateInstance.h"
 #include "services/DataDirectory.h"
 #include "services/TimeService.h"
 #include "timeserver/TimeServer.h"
@@ -38,6 +39,7 @@ Session::~Session() {
 
 void Session::start() {
     Config::reset();
+    DailyTasksDateInstance::destroyInstance();
     rng::setState(rng::kInitialState);
     Stage::shared().open(canvas_.pixelSize());
     application_ = GameApplication();

@@ -4,6 +4,7 @@
 
 #include "model/Config.h"
 #include "model/Numbers.h"
+#include "rules/character/Creation.h"
 #include "widgets/Navigation.h"
 #include "widgets/NewPlayerHelper.h"
 
@@ -33,16 +34,10 @@ Roles& hero() {
 }  // namespace
 
 void makeHero(Session&, Words& words) {
-    Config& config = *Config::getInstance();
-    if (std::ssize(config.listRoles) >= Config::kMaxRoles) throw Failure("there is no free slot");
-    Roles& role = *config.listRoles.emplace_back(std::make_unique<Roles>());
-    config.pCurRole = &role;
-    config.iCurRoleIndex = static_cast<int>(config.listRoles.size()) - 1;
-    role.strName = words.rest();
-    role.iStrength = role.iAgility = role.iStamina = role.iIntellect = role.iDodge = role.iLuck = 5;
-    role.refreshRoleGongfang();
-    role.addCoin(role.getCoin());
-    role.addStone(role.getStone());
+    if (std::ssize(Config::getInstance()->listRoles) >= Config::kMaxRoles) {
+        throw Failure("there is no free slot");
+    }
+    creation::createRole(words.rest(), 0, {5, 5, 5, 5, 5, 5});
 }
 
 void give(Session&, Words& words) {

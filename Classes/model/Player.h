@@ -1,0 +1,4 @@
+#pragma once
+
+/// The person who plays, as against their characters. Nothing is known of them.
+class Player {};
