@@ -68,8 +68,8 @@ Mineral* Mineral::create(MineralType kind) {
 
 void Mineral::initMineral() {
     setSize(kOreSize);
-    _mineralBtn = add(Button::create({getMineralImagePath()}, [this] { btnCallback(); }));
-    _refTimeLabel = Label::create(kCountdownOver, bold(25, kCountdownColor));
+    _mineralBtn = add(Button::create({getMineralNImagePath()}, [this] { btnCallback(); }));
+    _refTimeLabel = Label::create(kCountdownOver, bold(25, kCountdownColor).withOutline());
     _mineralBtn->add(_refTimeLabel, {.at = {width() / 2, _refTimeLabel->height() + 20},
                                      .anchor = anchor::kBottom});
     buildGlint();
@@ -123,7 +123,7 @@ void Mineral::refTimeLabelString(std::int64_t now) {
 
 void Mineral::showReady() {
     _refTimeLabel->setText(kCountdownOver);
-    _mineralBtn->setLook({getMineralImagePath()});
+    _mineralBtn->setLook({getMineralNImagePath()});
     // An ore of a damaged kind has no picture to take its size from, and only mining mends it.
     _mineralBtn->setSize(kOreSize);
 }
@@ -134,7 +134,7 @@ void Mineral::showRegrowing(std::int64_t remaining) {
     _mineralBtn->setLook({getChongShengImagePath(remaining)});
 }
 
-std::string Mineral::getMineralImagePath() const {
+std::string Mineral::getMineralNImagePath() const {
     return ore::checkKind(_mineralType) ? kOrePictures[_mineralType] : "";
 }
 

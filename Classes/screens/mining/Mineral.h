@@ -35,7 +35,8 @@ private:
     void refTimeLabelString(std::int64_t now);
     void showReady();
     void showRegrowing(std::int64_t remaining);
-    std::string getMineralImagePath() const;
+    /// The ore looks the same while it is pressed.
+    std::string getMineralNImagePath() const;
 
     void btnCallback();
     void swingPickaxe();
