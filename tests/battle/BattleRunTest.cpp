@@ -1,5 +1,6 @@
 #include "BattleFixture.h"
 #include "rules/battle/RecentLines.h"
+#include "rules/tasks/DailyTasksDateInstance.h"
 
 namespace {
 
@@ -93,6 +94,14 @@ TEST_F(Runs, AWinPaysForEveryMonsterMetAndMovesOnlyTheFrontier) {
         EXPECT_EQ(std::tuple(role.getCoin(), role.iEXP, role.iLastLevel, role.iUnlockLevel),
                   std::tuple(coins + 100, exp + 10, c.floor, c.frontierAfter));
     }
+}
+
+TEST_F(Runs, AWinFinishesTheDailyTaskOfItsFloor) {
+    DailyTasksDateInstance& tasks = *DailyTasksDateInstance::getInstance();
+    const DailyTasksDate& task = *tasks.vecDungeon.front();
+    tables.aLevelData[1] = LevelData("1," + task.fbName + "," + task.fbFloor + ",1");
+    BattleRun(tables, 0).tick();
+    EXPECT_EQ(tasks.getStateFuBen(), TASK_CLAIMABLE);
 }
 
 TEST_F(Runs, ADeathInTheLastSecondLosesAndPaysNothing) {

@@ -4,6 +4,7 @@
 #include "model/Random.h"
 #include "rules/battle/CombatRound.h"
 #include "rules/battle/Effects.h"
+#include "rules/tasks/DailyTasksDateInstance.h"
 
 using Kind = BattleEvent::Kind;
 
@@ -120,4 +121,6 @@ void BattleRun::win() {
     Roles& role = currentRole();
     role.iLastLevel = iLevelIndex;
     if (role.iUnlockLevel == iLevelIndex) role.iUnlockLevel = cappedSum(iLevelIndex, 1);
+    DailyTasksDateInstance::getInstance()->finishFuBen(curLevelData.dungeonName(),
+                                                       curLevelData.floorName());
 }
