@@ -1,11 +1,25 @@
 #include "app/ScreenTable.h"
 
 #include "screens/dungeon/BigLevel.h"
+#include "screens/lobby/CreateRole.h"
+#include "screens/lobby/SelectRole.h"
+#include "screens/lobby/TitleLayer.h"
+#include "screens/lobby/WorldMap.h"
 #include "screens/mining/MiningLayer.h"
+#include "screens/skills/JinengLayer.h"
 
 engine::Scene* buildScene(Screen screen) {
     switch (screen) {
-            // lobby
+        case Screen::Title:
+            return TitleLayer::createScene();
+        case Screen::Selection:
+            return SelectRole::createScene();
+        case Screen::Creation:
+            return CreateRole::createScene();
+        case Screen::Hub:
+            return WorldMap::createScene();
+        case Screen::Skills:
+            return JinengLayer::createScene();
 
         case Screen::Dungeon:
             return BigLevel::createScene();

@@ -24,7 +24,7 @@ Scene* dimmedScene(Node* screen, const std::string& backdrop) {
     Scene* scene = Scene::create();
     scene->add(screen);
     scene->add(Sprite::create(backdrop), {.at = windowCenter(), .z = -2});
-    scene->add(Sprite::create("mengban.png"), {.at = windowCenter(), .z = -1});
+    scene->add(Sprite::create("mengban.png"), {.at = windowCenter(), .z = -1, .tag = kMaskTag});
     return scene;
 }
 

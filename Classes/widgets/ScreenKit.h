@@ -16,6 +16,9 @@ inline constexpr engine::Color kGoldText{235, 193, 145};
 /// The middle of the window, in whole units.
 engine::Vec2 windowCenter();
 
+/// The tag of the dimming mask in its scene.
+inline constexpr int kMaskTag = 1;
+
 /// A scene of one screen in front of a backdrop (z -2) and the dimming mask (z -1).
 engine::Scene* dimmedScene(engine::Node* screen, const std::string& backdrop = "bg_world.jpg");
 
