@@ -1,0 +1,63 @@
+#include "engine/platform/Audio.h"
+#include "support/GameFixture.h"
+
+using LobbyTest = GameFixture;
+
+TEST_F(LobbyTest, ARefusedNameGetsItsDialogAndChangesNothing) {
+    play("hero 阿塔; open creation; tap 683 169");
+    for (const auto& [name, dialog] : {std::pair{"阿塔", "创建角色不能重名,请重新输入"},
+                                       {"%s%n", "昵称不符,请重新输入"},
+                                       {"一二三四五六七", "昵称不符,请重新输入"},
+                                       {"", "昵称不符,请重新输入"}}) {
+        play(std::string("type ") + name + "; tap btn_sureN.png; expect \"" + dialog +
+             "\"; tap msgbox_quedingN.png");
+    }
+    EXPECT_EQ(config().listRoles.size(), 1U);
+    play("type ../<a>{}; tap btn_sureN.png; expect \"姓名:../<a>{}\"");
+}
+
+TEST_F(LobbyTest, TheCharacterGetsTheRollThatItsProfessionShowed) {
+    play("open creation; tap create_head4.png");
+    const std::vector<std::string> shown = texts();
+    play("tap create_head1.png; tap btn_shaiziN.png");
+    EXPECT_NE(texts()[0] + texts()[1] + texts()[2], shown[0] + shown[1] + shown[2]);
+    play("tap create_head4.png; tap btn_sureN.png");
+
+    const Roles& role = currentRole();
+    std::size_t label = 0;
+    for (const int value :
+         {role.iStrength, role.iIntellect, role.iAgility, role.iStamina, role.iDodge, role.iLuck,
+          static_cast<int>(role.fPhysicalAttack), static_cast<int>(role.fMagicAttack)}) {
+        EXPECT_EQ(shown[label++], std::to_string(value));
+    }
+    play("expect \"职业:术士\"; expect \"阵营:部落\"");
+}
+
+TEST_F(LobbyTest, TheSavedSelectionComesBackAndTheMusicFollowsTheScreens) {
+    play(
+        "skip-tutorials; hero 甲甲; hero 乙乙; hero 丙丙; open selection; tap btn_selectN.png 2; "
+        "tap btn_startgameN.png");
+    EXPECT_EQ(engine::audio::currentMusic(), "sound/bgm2.mp3");
+    play("tap btn_returnN.png; tap msgbox_quedingN.png");
+    EXPECT_EQ(engine::audio::currentMusic(), "sound/bgm1.mp3");
+    play("restart; tap 10 10");
+    EXPECT_EQ(currentRole().strName, "乙乙");
+}
+
+TEST_F(LobbyTest, TheHubExchangesExactlyFiftyStonesOrOffersARecharge) {
+    play(
+        "skip-tutorials; hero 阿塔; give stones 50; open hub; tap mining/zengjiatiliN.png; tap "
+        "msgbox_quedingN.png");
+    play("expect \"20000\"; expect \"金币x20000\"; give stones 49; tap mining/zengjiatiliN.png");
+    play("expect \"您的钻石不足50无法兑换，是否充值\"; tap msgbox_quxiaoN.png");
+    EXPECT_EQ(std::pair(currentRole().iCoin, currentRole().iStone), std::pair(20000, 49));
+}
+
+TEST_F(LobbyTest, TheHubMarksWhatWaitsForThePlayer) {
+    options.offline = true;
+    play("skip-tutorials; hero 阿塔; open hub; absent 7.png; absent DailyTasks/libaoguang.png");
+    play("give exp 100; network on; open selection; tap btn_startgameN.png; wait 0.25");
+    play("expect 7.png; expect DailyTasks/libaoguang.png");
+    currentRole().iAttributePoints = 0;
+    play("open hub; absent 7.png");
+}
