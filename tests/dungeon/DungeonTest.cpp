@@ -113,7 +113,11 @@ TEST_F(Dungeon, LeavingAroundTheLastFrameOfARunStrandsNoScene) {
             ASSERT_EQ(config().bFighting, framesLeft > 0);
 
             touch("btn_chaN.png");
-            if (secondsAway > 0) session().away(secondsAway);
+            if (secondsAway > 0 && config().bFighting) {
+                // A trip to the background before the hub has been swapped in.
+                config().iBackgroundTime = secondsAway;
+                config().pCurHandler->handle_refresh_fightinglayer();
+            }
             play("wait 2");
             EXPECT_EQ(Stage::shared().depth(), config().bFighting ? 2U : 1U);
 
