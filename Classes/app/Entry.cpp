@@ -18,6 +18,7 @@ using namespace engine;
 namespace {
 
 void credit(int gold, int diamonds) {
+    log::debug("crediting %d coins and %d stones", gold, diamonds);
     LoadingLayer::removeIt();
     if (Roles* role = Config::getInstance()->pCurRole) {
         role->addCoin(negated(gold));

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -9,6 +11,30 @@ namespace {
 bool hasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// False when OpenGL is missing, or only emulated on the processor.
+bool hasGraphicsCard() {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return false;
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        const auto describe =
+            reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+        if (const char* text = describe ? describe(kGlRenderer) : nullptr) name = text;
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    log::debug("OpenGL renderer: %s", name);
+    return !name.empty() && !name.starts_with("llvmpipe") && !name.starts_with("softpipe");
+}
+
+/// SDL's own drawing costs a fraction of emulated OpenGL, but only X11 can show it unaided.
+void chooseRenderer() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || hasGraphicsCard()) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 std::string takeText(char* text) {
@@ -47,12 +73,17 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Wayland cannot work without either, and trying it would print a complaint of its own.
+    if (!SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
 
     SDL_Window* handle = nullptr;
     if (hasDisplay()) {
+        chooseRenderer();
         handle = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  width, height, SDL_WINDOW_RESIZABLE);
+                                  width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     }
     auto window = std::make_unique<Window>(handle);
     return window->canvas().usable() ? std::move(window) : nullptr;
@@ -66,6 +97,9 @@ void Window::wake() {
 
 Window::Window(SDL_Window* window) : window_(window), canvas_(std::make_unique<Canvas>(window)) {
     SDL_StopTextInput();
+    // Only now: SDL may remake the window for its renderer, and that would count as a trip to the
+    // background.
+    if (window_) SDL_ShowWindow(window_);
 }
 
 Window::~Window() {
@@ -124,9 +158,11 @@ void Window::setTextField(const std::optional<Rect>& field) {
     const Vec2 size = canvas_->toPixels({field->right(), field->origin.y}) - low;
     const SDL_Rect area{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(size.x),
                         static_cast<int>(size.y)};
-    if (SDL_IsTextInputActive()) return;
+    if (SDL_IsTextInputActive() && low == textCorner_) return;
+    textCorner_ = low;
     SDL_StartTextInput();
     SDL_SetTextInputRect(&area);
+    log::debug("typing goes to the field at %d, %d", area.x, area.y);
 }
 
 }  // namespace engine

@@ -61,6 +61,7 @@ private:
 
     SDL_Window* window_;
     std::unique_ptr<Canvas> canvas_;
+    Vec2 textCorner_{};  ///< Where the input method was last told that the field is, in pixels.
 };
 
 }  // namespace engine

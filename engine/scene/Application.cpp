@@ -19,6 +19,8 @@ public:
         : application_(application), window_(window) {}
 
     void run() {
+        stage_.settle();
+        log::debug("the frame loop is running");
         while (!stage_.ended()) {
             // In the background nothing moves, so only an event or a posted task needs a frame.
             for (auto event = window_.nextEvent(inBackground_); event;

@@ -102,10 +102,8 @@ public final class AppActivity {
     private static void pay(Order order) {
         Log.debug(order.toString());
         // A refusal is answered too, since only an answer takes the game's spinner away.
-        sandbox.pay(order).thenAcceptAsync(paid -> {
-            addGold(paid ? order.coins() : 0, paid ? order.stones() : 0);
-            Log.debug(paid ? "paid" : "not paid");
-        }, answers);
+        sandbox.pay(order).thenAcceptAsync(
+            paid -> { addGold(paid ? order.coins() : 0, paid ? order.stones() : 0); }, answers);
     }
 
     /**

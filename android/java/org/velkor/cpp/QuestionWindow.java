@@ -40,6 +40,7 @@ final class QuestionWindow {
     static void open(Question question, CompletableFuture<Boolean> answer) {
         JDialog earlier = openByTitle.get(question.title());
         if (earlier != null) {
+            Log.debug("still asking " + question.title());
             earlier.toFront();
             answer.complete(false);
             return;
