@@ -6,6 +6,8 @@
 #include "engine/scene/Stage.h"
 #include "model/Config.h"
 #include "model/Numbers.h"
+#include "rules/tasks/DailyTasksDateInstance.h"
+#include "screens/tasks/DailyTasksLayer.h"
 #include "services/DataDirectory.h"
 #include "services/FileIO.h"
 #include "services/TimeService.h"
@@ -24,6 +26,8 @@ void credit(int gold, int diamonds) {
         role->addCoin(negated(gold));
         role->addStone(negated(diamonds));
         saveGame();
+        if (diamonds >= taskTable::kRechargeStones)
+            DailyTasksDateInstance::getInstance()->finishChongZhi();
     }
 
     DiyHandler* layer = DiyHandler::visibleHandler();
@@ -50,7 +54,9 @@ void creditPurchase(int gold, int diamonds) {
     Stage::shared().post([=] { credit(gold, diamonds); });
 }
 
-void reportShare() {}
+void reportShare() {
+    Stage::shared().post(DailyTasksLayer::addStoneByFenXiang);
+}
 
 void quitGame() {
     Stage::shared().post([] { Stage::shared().end(); });

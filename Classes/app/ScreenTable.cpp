@@ -6,7 +6,10 @@
 #include "screens/lobby/TitleLayer.h"
 #include "screens/lobby/WorldMap.h"
 #include "screens/mining/MiningLayer.h"
+#include "screens/recharge/RechargeLayer.h"
+#include "screens/shop/ShopLayer.h"
 #include "screens/skills/JinengLayer.h"
+#include "screens/tasks/DailyTasksLayer.h"
 
 engine::Scene* buildScene(Screen screen) {
     switch (screen) {
@@ -26,7 +29,12 @@ engine::Scene* buildScene(Screen screen) {
 
             // bag
 
-            // tasks, shop, recharge
+        case Screen::Tasks:
+            return DailyTasksLayer::createScene();
+        case Screen::Shop:
+            return ShopLayer::createScene();
+        case Screen::Recharge:
+            return RechargeLayer::createScene();
 
             // mining
         case Screen::Mining:

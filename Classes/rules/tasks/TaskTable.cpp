@@ -71,7 +71,7 @@ DailyTasksDate* task(DailyTasksDateType type, std::string title, int coins, int 
 }  // namespace
 
 DailyTasksDate* recharge() {
-    return task(TYPE_CHONGZHI, "充200钻石返利", 0, 40);
+    return task(TYPE_CHONGZHI, format("充%d钻石返利", kRechargeStones), 0, 40);
 }
 
 DailyTasksDate* share() {

@@ -7,6 +7,9 @@ namespace taskTable {
 
 using Tasks = std::vector<engine::Ref<DailyTasksDate>>;
 
+/// One purchase of at least this many stones finishes the recharge task.
+inline constexpr int kRechargeStones = 200;
+
 DailyTasksDate* recharge();
 DailyTasksDate* share();
 /// Day 1 first.
