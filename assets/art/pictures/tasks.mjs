@@ -2,7 +2,7 @@
 
 import {
   PALE, RAMP, diamond, emblem, grain, inset, join, linear, medal, panel, path, picture, plaque,
-  rect, rim, rounded, slot, stroke, tile, well,
+  rect, rim, rounded, slot, stroke, text, tile, well,
 } from '../kit/index.mjs';
 
 const tasksPanel = (at) => [
@@ -12,6 +12,8 @@ const tasksPanel = (at) => [
     content: well(at.span(6, 499, 13, 547), { radius: 0 }),
   }),
   plaque(at.around(252, 602, 250, 62), '每日任务', { wings: 0.9 }),
+  // The fifth row starts out of sight.
+  text('上下滑动查看全部任务', ...at.point(252, 559), 16, { fill: '#f0dcb0' }),
 ];
 
 const row = (at) => [
