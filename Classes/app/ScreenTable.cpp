@@ -1,5 +1,8 @@
 #include "app/ScreenTable.h"
 
+#include "screens/bag/HechengLayer.h"
+#include "screens/bag/QianghuaLayer.h"
+#include "screens/bag/ShuxingLayer.h"
 #include "screens/dungeon/BigLevel.h"
 #include "screens/lobby/CreateRole.h"
 #include "screens/lobby/SelectRole.h"
@@ -28,6 +31,12 @@ engine::Scene* buildScene(Screen screen) {
             return BigLevel::createScene();
 
             // bag
+        case Screen::Attributes:
+            return ShuxingLayer::createScene();
+        case Screen::Enhancement:
+            return QianghuaLayer::createScene();
+        case Screen::Synthesis:
+            return HechengLayer::createScene();
 
         case Screen::Tasks:
             return DailyTasksLayer::createScene();

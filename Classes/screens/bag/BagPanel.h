@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/ui/ScrollView.h"
+#include "screens/bag/BagVariant.h"
+#include "screens/bag/FilterList.h"
+
+/// The current character's bag on the right of a screen's frame: two filters, the scrolling list
+/// of entries and their count.
+class BagPanel {
+public:
+    /// Lists the whole bag; `drawPack` shows it. `onPick` hears of a tap on a row's icon.
+    BagPanel(const BagVariant& variant, engine::Node& frame, engine::Node& mainMenu,
+             std::function<void(int row, Equipment& item)> onPick);
+
+    /// Lists the entries of a kind and a damage kind (0 for all) and draws them.
+    void shuaichaPack(int kind, int damage);
+    /// The same under the filters that the player has chosen.
+    void applyFilters() { shuaichaPack(kindFilter.value(), damageFilter.value()); }
+    /// Redraws the listed entries, less any that have left the bag. Due as soon as one has.
+    void drawPack();
+    /// Rewrites the count of entries and the capacity.
+    void refreshPackgridnum();
+
+private:
+    void renumberEntries();
+    void drawRow(int row, engine::Node& icons);
+    engine::Button* rowIcon(int row);
+
+    const BagVariant& variant_;
+    std::function<void(int, Equipment&)> onPick_;
+    FilterList kindFilter;
+    FilterList damageFilter;
+    std::vector<Equipment*> m_vecCurPackEquipment;  ///< The entry of each row, in bag order.
+    engine::Label* count_ = nullptr;
+    engine::ScrollView* list_ = nullptr;
+};
