@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <chrono>
 #include <sstream>
 
+#include "Stopwatch.h"
 #include "engine/platform/Files.h"
 #include "model/Config.h"
 #include "play/Script.h"
@@ -36,34 +36,22 @@ public:
 
         session_.emplace(play::Options{.dataDirectory = data_.path(), .tables = tables_.path()},
                          output_);
-        play("skip-tutorials\nhero 阿塔");
+        play::runCommands(*session_, "skip-tutorials; hero 阿塔");
         Roles& role = currentRole();
         role.iStrength = role.iIntellect = 100;
         role.iStamina = 5000;
         role.vecJinenglan = {1, 2, 3};
-        play(
-            "open dungeon\ntap btn_smalllevelN.png 1\ntap msgbox_quedingN.png\ntap "
-            "btn_guoqudeN.png");
+        play::runCommands(
+            *session_,
+            "open dungeon; tap btn_smalllevelN.png; tap msgbox_quedingN.png; tap btn_guoqudeN.png");
     }
 
 private:
-    void play(const std::string& commands) {
-        std::istringstream script(commands);
-        play::runScript(*session_, script);
-    }
-
     TempDirectory data_;
     TempDirectory tables_;
     std::ostringstream output_;
     std::optional<play::Session> session_;
 };
-
-template <class Work>
-double secondsFor(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// The time of one absence of that many seconds, made up by the layer on the stage. `rules_ms` is
 /// as many ticks with nobody listening, `ratio` the one over the other, and `heap_kB` what the

@@ -19,11 +19,7 @@ play::Session& GameFixture::session() {
 }
 
 void GameFixture::play(std::string commands) {
-    for (std::size_t at = 0; (at = commands.find("; ", at)) != std::string::npos;) {
-        commands.replace(at, 2, "\n");
-    }
-    std::istringstream script(commands);
-    play::runScript(session(), script);
+    play::runCommands(session(), std::move(commands));
 }
 
 std::vector<std::string> GameFixture::texts() {

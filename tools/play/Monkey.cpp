@@ -4,7 +4,8 @@
 
 #include "app/Entry.h"
 #include "engine/scene/Stage.h"
-#include "model/Config.h"
+#include "play/Invariants.h"
+#include "play/ScreenReader.h"
 #include "play/Words.h"
 
 namespace play {
@@ -16,35 +17,66 @@ using namespace engine;
 constexpr std::array kPauses{0, 1, 1, 3, 10, 10, 23, 23};
 constexpr std::array kTypings{"", "7", "123456", "小明", "a%sb", "勇者😀", "\xFF\xFE名"};
 
-void checkCharacters() {
-    for (const auto& role : Config::getInstance()->listRoles) {
-        if (std::min({role->iCoin, role->iStone, role->iEXP, role->iTiLi, role->iAttributePoints,
-                      role->iSkillPoints, std::ranges::min(role->vecShuiJingNum)}) < 0) {
-            throw Failure("a balance is negative");
-        }
-        std::ptrdiff_t worn = 0;
-        for (const auto& entry : role->vecPackEquipment) {
-            if (entry->inum < 1) throw Failure("a stack is empty");
-            const auto listed = std::ranges::count(role->vecBodyEquipment, entry.get());
-            if (listed != (entry->bEquipped ? 1 : 0)) throw Failure("the worn list is wrong");
-            worn += listed;
-        }
-        if (worn != std::ssize(role->vecBodyEquipment))
-            throw Failure("a worn item is not in the bag");
+/// The buttons that lead towards the hub, the most direct first.
+constexpr std::array kWaysOut{
+    "msgbox_quxiaoN.png",  "msgbox_quedingN.png", "newplayer/btn_quedingN.png", "btn_chaN.png",
+    "mining/btnbackN.png", "btn_startgameN.png",  "btn_createroleN.png",        "btn_sureN.png"};
+constexpr int kMostStepsToHub = 40;
+constexpr int kInputsBetweenSaveChecks = 20;
+
+/// Whether a touch in the middle of a node would stop at it.
+bool isLive(const std::vector<PlacedNode>& order, const PlacedNode& placed) {
+    const std::vector<PlacedNode> reached =
+        Input::listenersAt(order, placed.toWindow.apply(placed.node->size().center()));
+    return !reached.empty() && reached.back().node == placed.node;
+}
+
+/// The middle of a button that shows that picture and can be pressed.
+std::optional<Vec2> liveButton(const std::string& picture) {
+    const std::vector<PlacedNode> order = Stage::shared().drawingOrder();
+    for (const PlacedNode& placed : order) {
+        if (placed.node->appearance().content == picture && isLive(order, placed))
+            return placed.node->windowFrame().center();
     }
+    return std::nullopt;
 }
 
 }  // namespace
 
 void Monkey::play(int inputs) {
     const bool online = session_.online();
-    for (int done = 0; done < inputs; ++done) {
-        act();
-        session_.runFrames(kPauses[below(kPauses.size())]);
+    for (int done = 1; done <= inputs; ++done) {
+        step();
         checkCharacters();
+        checkSceneStack();
+        if (done % kInputsBetweenSaveChecks == 0) checkSaveReadsBack();
+        for (const Sight& sight : readScreen()) {
+            if (sight.appearance.kind == Appearance::Picture)
+                picturesSeen_.insert(sight.appearance.content);
+        }
     }
     session_.setOnline(online);
     session_.runFrames(1);
+}
+
+void Monkey::step() {
+    act();
+    session_.runFrames(kPauses[below(kPauses.size())]);
+}
+
+void Monkey::findHub() {
+    // A host always answers a payment in the end, if only to refuse it.
+    creditPurchase(0, 0);
+    for (int steps = 0; steps < kMostStepsToHub; ++steps) {
+        session_.wait(0.6);
+        if (liveButton("btn_fubenN.png")) return;
+        if (const auto dice = liveButton("btn_shaiziN.png")) Session::tap(*dice);
+        std::optional<Vec2> way;
+        for (const char* picture : kWaysOut) way = way ? way : liveButton(picture);
+        // With no button to press, a tap in the corner closes a popup or leaves the title.
+        Session::tap(way.value_or(Vec2{5, 5}));
+    }
+    throw Failure("the hub cannot be reached");
 }
 
 Vec2 Monkey::anywhere() {
@@ -61,9 +93,7 @@ Vec2 Monkey::onControl() {
     });
     std::ranges::shuffle(listeners, random_);
     for (const PlacedNode& placed : listeners) {
-        const Vec2 point = placed.toWindow.apply(placed.node->size().center());
-        const std::vector<PlacedNode> reached = Input::listenersAt(order, point);
-        if (!reached.empty() && reached.back().node == placed.node) return point;
+        if (isLive(order, placed)) return placed.node->windowFrame().center();
     }
     return anywhere();
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <random>
+#include <set>
+#include <string>
 
 #include "play/Session.h"
 
@@ -14,6 +16,13 @@ public:
     Monkey(Session& session, std::uint32_t seed) : session_(session), random_(seed) {}
 
     void play(int inputs);
+    /// One input and a short pause, with nothing checked.
+    void step();
+    /// Gets to the hub from wherever the game is, by closing what is open as a player would.
+    void findHub();
+
+    /// The pictures that were on screen after any of the inputs so far.
+    const std::set<std::string>& picturesSeen() const { return picturesSeen_; }
 
 private:
     int below(int count) { return static_cast<int>(random_() % static_cast<unsigned>(count)); }
@@ -24,6 +33,7 @@ private:
 
     Session& session_;
     std::mt19937 random_;
+    std::set<std::string> picturesSeen_;
 };
 
 }  // namespace play

@@ -1,8 +1,8 @@
 #include "play/Script.h"
 
 #include <csignal>
-#include <istream>
 #include <map>
+#include <sstream>
 
 #include "app/Entry.h"
 #include "engine/core/Format.h"
@@ -142,6 +142,7 @@ const std::map<std::string, void (*)(Session&, Words&)> kCommands{
     {"shot", shot},
     {"monkey", monkey},
     {"crash", [](Session&, Words&) { std::raise(SIGKILL); }},
+    {"find-hub", [](Session& session, Words&) { Monkey(session, 0).findHub(); }},
     {"network", network},
     {"restart", [](Session& session, Words&) { session.restart(); }},
     {"hero", makeHero},
@@ -181,6 +182,14 @@ void runScript(Session& session, std::istream& script) {
             throw Failure(format("line %d: %s: %s", number, line, failure.what()));
         }
     }
+}
+
+void runCommands(Session& session, std::string commands) {
+    for (std::size_t at = 0; (at = commands.find("; ", at)) != std::string::npos;) {
+        commands.replace(at, 2, "\n");
+    }
+    std::istringstream script(commands);
+    runScript(session, script);
 }
 
 }  // namespace play

@@ -15,4 +15,7 @@ void runCommand(Session& session, std::string_view line);
 /// Runs a command a line. The `Failure` names the line.
 void runScript(Session& session, std::istream& script);
 
+/// The same for commands separated by line feeds or by "; ".
+void runCommands(Session& session, std::string commands);
+
 }  // namespace play

@@ -54,8 +54,9 @@ void Session::quit() {
     engine::audio::close();
 }
 
-void Session::restart() {
+void Session::restart(const std::function<void()>& meanwhile) {
     quit();
+    if (meanwhile) meanwhile();
     start();
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -35,8 +36,9 @@ public:
     /// Quits as the host would.
     ~Session() override;
 
-    /// Quits and starts again, as a new process would, with the clock going on.
-    void restart();
+    /// Quits and starts again, as a new process would, with the clock going on. `meanwhile` may
+    /// change the files while the game is down.
+    void restart(const std::function<void()>& meanwhile = {});
 
     void runFrames(std::int64_t count);
     /// Lets time pass, rounded up to whole frames.
