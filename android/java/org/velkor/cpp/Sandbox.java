@@ -17,7 +17,7 @@ final class Sandbox {
         String bonus = order.coins() > 0 ? "，另赠" + order.coins() + "金币" : "";
         String offer =
             "为「" + order.character() + "」充值" + order.stones() + "钻石" + bonus + "？";
-        String note = "这是模拟的" + order.way().title + "付款：不会扣费，也不会发送任何信息。";
+        String note = "这是模拟付款（" + order.way().title + "）：不会扣费，也不会发送任何信息。";
         return decide(new Question("模拟支付", offer, note, "充值"));
     }
 

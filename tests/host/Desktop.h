@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "Process.h"
+#include "engine/core/Geometry.h"
+
+/// An X server of a test's own, without a window manager, with its mouse and keyboard.
+class Desktop {
+public:
+    static constexpr int kWidth = 1024;
+    static constexpr int kHeight = 768;
+
+    Desktop();
+
+    /// `command`, made to run on this desktop.
+    Process::Command on(const Process::Command& command) const;
+
+    /// Clicks at a point of the screen, whose origin is its lower-left corner.
+    void click(engine::Vec2 point) const;
+    void type(const std::string& text) const { xdotool({"type", text}); }
+    /// Presses it in the game's window, even while a dialog is open.
+    void pressEscape() const;
+
+    /// Waits for a dialog of the host and clicks its first button, or its second.
+    void answerDialog(bool accept) const;
+    int dialogCount() const;
+
+private:
+    std::string xdotool(Process::Command arguments) const;
+    std::string dialogs() const;
+
+    Process server_;
+    std::string display_;
+};

@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sstream>
+
+#include "Desktop.h"
+#include "engine/core/Format.h"
+#include "engine/platform/Files.h"
+#include "model/Config.h"
+#include "play/ScreenReader.h"
+#include "play/Script.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kScreenLeft = "DiyHandler::~DiyHandler";
+const std::string kRefused = "crediting 0 coins and 0 stones";
+
+Process::Command hostCommand(const Process::Command& options) {
+    Process::Command command{
+        "env", "SDL_AUDIODRIVER=dummy", TAVO_JAVA, "-XX:+UseSerialGC", "-jar", TAVO_JAR};
+    command.insert(command.end(), options.begin(), options.end());
+    return command;
+}
+
+TEST(HostLaunch, SaysInOneSentenceWhyItDoesNotStart) {
+    const TempDirectory data;
+    engine::files::write(data.path("file"), "");
+    struct Case {
+        Process::Command options;
+        int status;
+        std::string sentence;
+    };
+    for (const Case& c : {
+             Case{{"--fast"}, 2, "There is no option --fast"},
+             {{"--data-dir"}, 2, "--data-dir takes a directory"},
+             {{"--size", "0x768"}, 2, "--size takes sides from"},
+             {{"--time-key", "123456789"}, 2, "--time-key takes up to eight"},
+             {{"--payments", "maybe"}, 2, "--payments takes ask, approve or decline"},
+             {{"--data-dir", data.path("file/tavo")}, 1, "cannot write to"},
+             {{"--data-dir", data.path()}, 1, "No window can be opened"},
+         }) {
+        Process::Command command = hostCommand(c.options);
+        command.insert(command.begin(), {"env", "DISPLAY=", "SDL_VIDEODRIVER=x11"});
+        Process host(command);
+        EXPECT_EQ(host.finish(), c.status) << c.sentence;
+        EXPECT_THAT(host.output(), HasSubstr(c.sentence));
+        EXPECT_THAT(host.output(), Not(HasSubstr("Exception")));
+    }
+}
+
+/// The real host and library in a window, played with mouse and keyboard. A twin of the game runs
+/// in the play driver and takes the same taps, which tells where each button is.
+class HostWindow : public testing::Test {
+protected:
+    HostWindow() {
+        startTwin(twinData_.path());
+        playTwin("skip-tutorials\nhero 阿😀塔\nrestart");
+        std::filesystem::copy(twinData_.path(), dataDirectory());
+    }
+
+    std::string dataDirectory() const { return data_.path("存档😀"); }
+
+    Process::Command command(const std::string& payments) const {
+        const std::string size = engine::format("%dx%d", Desktop::kWidth, Desktop::kHeight);
+        Process::Command java = hostCommand(
+            {"--data-dir", dataDirectory(), "--size", size, "--payments", payments, "--verbose"});
+        // The JVM checks the library's use of JNI, except where Swing's own would flood the log.
+        if (payments != "ask") java.insert(java.begin(), {"env", "JDK_JAVA_OPTIONS=-Xcheck:jni"});
+        return desktop.on(java);
+    }
+
+    void startAtHub(const std::string& payments) {
+        host.emplace(command(payments));
+        host->waitFor("the frame loop is running");
+        tap("clickbegin.png", kScreenLeft);
+        tap("btn_startgameN.png", kScreenLeft);
+    }
+
+    /// Taps the topmost node that shows that picture or text.
+    void tap(const std::string& shown) {
+        playTwin("wait 2");
+        const auto kind =
+            shown.ends_with(".png") ? engine::Appearance::Picture : engine::Appearance::Text;
+        const auto frames = play::findOnScreen({kind, shown});
+        if (frames.empty()) throw std::runtime_error(shown + " is not on screen");
+        desktop.click(frames.back().center());
+        play::Session::tap(frames.back().center());
+    }
+
+    /// Taps, and waits until the host has written `line` once more.
+    void tap(const std::string& shown, const std::string& line) {
+        const int before = host->count(line);
+        tap(shown);
+        host->waitFor(line, before + 1);
+    }
+
+    void fillIn(const std::string& placeholder, const std::string& digits) {
+        tap(placeholder, "typing goes to");
+        desktop.type(digits);
+        playTwin("type " + digits);
+    }
+
+    void playTwin(const std::string& commands) {
+        std::istringstream script(commands);
+        play::runScript(*twin_, script);
+    }
+
+    /// The character as the host's game left it on disk.
+    const Roles& savedRole() {
+        startTwin(dataDirectory());
+        return *Config::getInstance()->pCurRole;
+    }
+
+private:
+    void startTwin(const std::string& directory) {
+        twin_.emplace(play::Options{.dataDirectory = directory, .width = Desktop::kWidth}, calls_);
+    }
+
+    TempDirectory data_;
+    TempDirectory twinData_;
+    std::ostringstream calls_;
+    std::optional<play::Session> twin_;
+
+protected:
+    Desktop desktop;
+    std::optional<Process> host;
+};
+
+TEST_F(HostWindow, EveryWayToPayReachesJavaAndNoCardDataIsKept) {
+    startAtHub("decline");
+    tap("DailyTasks/chongzhiN.png", kScreenLeft);
+    // The next tap only gets through if the refusal took the spinner away.
+    tap("6元", kRefused);
+    playTwin("credit 0 0");
+    tap("198元");
+    tap("recharge/pay/btn_alipayN.png", kRefused);
+    tap("recharge/pay/btn_yinlianN.png", kRefused);
+    tap("recharge/pay/btn_shoujikaN.png");
+    const std::string number = "4000123456789";
+    const std::string password = "97531864200";
+    fillIn("请输入充值卡卡号", number);
+    fillIn("请输入充值卡密码", password);
+    fillIn("请输入充值卡面值", "100");
+    tap("recharge/pay/btn_payN.png", kRefused);
+
+    host->signal(SIGINT);
+    EXPECT_EQ(host->finish(), 0);
+    for (const char* order : {"DIRECT, tier=4, coins=0, stones=60, character=阿😀塔]",
+                              "ALIPAY, tier=0, coins=80000, stones=1980, character=阿😀塔]",
+                              "UNIONPAY, tier=0, coins=80000, stones=1980, character=阿😀塔]",
+                              "CARD, tier=0, coins=80000, stones=1980, character=阿😀塔]"}) {
+        EXPECT_EQ(host->count(order), 1) << order;
+    }
+    std::string written = host->output();
+    for (const auto& file : std::filesystem::directory_iterator(dataDirectory())) {
+        written += engine::files::read(file.path()).value_or("");
+    }
+    EXPECT_EQ(written.find(number), std::string::npos);
+    EXPECT_EQ(written.find(password), std::string::npos);
+    EXPECT_THAT(host->output(), Not(HasSubstr("WARNING")));
+    EXPECT_EQ(savedRole().iStone, 0);
+}
+
+TEST_F(HostWindow, AnAcceptedPurchaseIsInTheSaveAfterQuittingWithTheBackKey) {
+    startAtHub("ask");
+    tap("DailyTasks/chongzhiN.png", kScreenLeft);
+
+    desktop.pressEscape();
+    host->waitFor("host: asking 退出游戏");
+    desktop.pressEscape();
+    host->waitFor("host: still asking 退出游戏");
+    EXPECT_EQ(desktop.dialogCount(), 1);
+    desktop.answerDialog(false);
+
+    tap("6元", "host: asking 模拟支付");
+    desktop.answerDialog(true);
+    host->waitFor("crediting 0 coins and 60 stones");
+
+    desktop.pressEscape();
+    host->waitFor("host: asking 退出游戏", 2);
+    desktop.answerDialog(true);
+    EXPECT_EQ(host->finish(), 0);
+    EXPECT_EQ(savedRole().iStone, 60);
+}
+
+TEST_F(HostWindow, TerminationSavesAShareAndASecondGameIsRefusedMeanwhile) {
+    startAtHub("approve");
+    Process second(command("approve"));
+    EXPECT_EQ(second.finish(), 1);
+    EXPECT_THAT(second.output(), HasSubstr("Another game is using " + dataDirectory()));
+
+    tap("DailyTasks/libaoN.png", kScreenLeft);
+    tap("DailyTasks/btn_fenxiangN.png", "host: shared");
+    host->signal(SIGTERM);
+    EXPECT_EQ(host->finish(), 0);
+    EXPECT_EQ(savedRole().iStone, 10);
+}
+
+}  // namespace
