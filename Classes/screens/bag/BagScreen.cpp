@@ -18,6 +18,20 @@ TextStyle styleOf(const chest::Prize& prize) {
     return bold(kPrizeSize, qualityColor(prize.quality, kPrizeGreen));
 }
 
+/// A prize that pops up after a delay and fades, on a dark strip that hides the texts beneath.
+Label* prizeLabel(const chest::Prize& prize, double delay) {
+    Label* label = Label::create(prize.text, styleOf(prize).withOutline(), {.maxWidth = 340});
+    Sprite* strip =
+        label->add(Sprite::create("mengban.png"), {.at = label->size().center(), .z = -1});
+    strip->crop({{0, 0}, {360, kPrizeSize}});
+    const Action life = act::sequence({act::wait(delay), act::scaleTo(0.1, 1), act::wait(1),
+                                       act::fadeOut(0.2), act::removeSelf()});
+    strip->run(life);
+    label->run(life);
+    label->setScale(0.001F);
+    return label;
+}
+
 }  // namespace
 
 void BagScreen::buildFrame() {
@@ -82,11 +96,7 @@ void BagScreen::btnUseCallback(Equipment& item, ItemPopup& popup) {
 
 void BagScreen::announce(const std::vector<chest::Prize>& prizes) {
     for (int line = 0; line < std::ssize(prizes); ++line) {
-        const chest::Prize& prize = prizes[line];
-        Label* label = Label::create(prize.text, styleOf(prize).withOutline());
-        frame_->add(label,
-                    {.at = frame_->size().center() - Vec2{0, 40 * line}, .z = 10, .scale = 0.001});
-        label->run(act::sequence({act::wait(0.1 + 0.2 * line), act::scaleTo(0.1, 1), act::wait(1),
-                                  act::fadeOut(0.2), act::removeSelf()}));
+        frame_->add(prizeLabel(prizes[line], 0.1 + 0.2 * line),
+                    {.at = frame_->size().center() - Vec2{0, kPrizeSize * line}, .z = 10});
     }
 }

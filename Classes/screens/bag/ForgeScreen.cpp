@@ -25,7 +25,8 @@ void ForgeScreen::buildForge() {
                        {.at = kAttemptButtonAt, .tag = 10});
     buildMaterialCounter();
     buildReadings();
-    frame_->add(Label::create(look_.note, bold(30), {.width = 516, .height = look_.noteHeight}),
+    frame_->add(Label::create(look_.note, bold(30),
+                              {.width = 516, .height = look_.noteHeight, .down = Align::Center}),
                 {.at = {80, 110}, .anchor = anchor::kLeft, .z = 1});
     refresh();
 }
