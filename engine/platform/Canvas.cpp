@@ -129,8 +129,10 @@ void Canvas::endFrame() {
     SDL_RenderPresent(renderer);
 }
 
-bool Canvas::savePng(const std::string& path) const {
-    return memory_ && IMG_SavePNG(memory_.get(), path.c_str()) == 0;
+bool Canvas::save(const std::string& path) const {
+    if (!memory_) return false;
+    return (path.ends_with(".jpg") ? IMG_SaveJPG(memory_.get(), path.c_str(), 88)
+                                   : IMG_SavePNG(memory_.get(), path.c_str())) == 0;
 }
 
 Rect Canvas::letterbox() const {

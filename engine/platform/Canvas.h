@@ -42,8 +42,8 @@ public:
     void fill(const Rect& area, Color color);
     void endFrame();
 
-    /// Saves the last frame of a canvas in memory.
-    bool savePng(const std::string& path) const;
+    /// Saves the last frame of a canvas in memory: as PNG, or as JPEG under a name in ".jpg".
+    bool save(const std::string& path) const;
 
     /// Between pixels from the top left and the design units of the last frame.
     Vec2 toDesign(Vec2 pixel) const;

@@ -108,7 +108,7 @@ void dump(Session& session, Words&) {
 }
 
 void shot(Session& session, Words& words) {
-    if (!session.draw().savePng(words.rest())) throw Failure("the picture cannot be written");
+    if (!session.draw().save(words.rest())) throw Failure("the picture cannot be written");
 }
 
 void monkey(Session& session, Words& words) {

@@ -34,7 +34,8 @@ void FilterList::buildList(const Layout& layout, Node& frame) {
     Menu* menu = list_->add(Menu::create(), {.z = 1, .tag = 10});
     for (int value = 0; value < std::ssize(words_); ++value) {
         Button* option = Button::create(twoStates("btn_selectprop"), [=, this] { choose(value); });
-        option->add(Label::create(words_[value], bold(28)), {.at = option->size().center()});
+        const TextBox room{.height = option->height(), .down = Align::Center};
+        option->add(Label::create(words_[value], bold(28), room), {.at = option->size().center()});
         options_.push_back(menu->add(option, {.tag = value}));
     }
     arrangeOptions();

@@ -13,9 +13,8 @@ constexpr double kBarHeight = 12;
 constexpr Color kNameColor{242, 90, 237};
 
 // What a frame has room for.
-constexpr float kRoleNameWidth = 124;
-constexpr float kRoleGaugeTextWidth = 110;
-constexpr float kMonsterTextWidth = 114;
+constexpr TextBox kRoleNameRoom{.height = 22, .maxWidth = 124, .down = Align::Center};
+constexpr TextBox kGaugeTextRoom{.height = 18.5, .maxWidth = 104, .down = Align::Center};
 
 /// A bar without a maximum is empty.
 double filled(double barWidth, int value, int maximum) {
@@ -37,14 +36,13 @@ RoleFrame::RoleFrame(const Roles& role) : Sprite("fightrolekuang.png") {
     hpBar_ = addBar("fightrolehp.png", {82, 36}, 1);
     mpBar_ = addBar("fightrolemp.png", {73, 22}, 2);
 
-    const Label* name =
-        add(Label::create(role.strName, bold(21, kNameColor), {.maxWidth = kRoleNameWidth}),
-            {.at = {83, 54}, .anchor = anchor::kLeft, .z = 1});
-    add(Label::create(format("Lv.%d", role.iLevel), regular(21, kNameColor)),
+    const Label* name = add(Label::create(role.strName, bold(21, kNameColor), kRoleNameRoom),
+                            {.at = {83, 54}, .anchor = anchor::kLeft, .z = 1});
+    add(Label::create(format("Lv.%d", role.iLevel), regular(21, kNameColor), kRoleNameRoom),
         {.at = {name->frame().right(), 54}, .anchor = anchor::kLeft, .z = 1});
 
     const auto addText = [this](float y, int tag) {
-        return add(Label::create("", regular(20).withOutline(), {.maxWidth = kRoleGaugeTextWidth}),
+        return add(Label::create("", regular(20).withOutline(), kGaugeTextRoom),
                    {.at = {95, y}, .anchor = anchor::kLeft, .z = 2, .tag = tag});
     };
     hpText_ = addText(38, 3);
@@ -76,7 +74,7 @@ Node* monsterFrame(const Monster& monster) {
 
     if (monster.bDead) frame->add(Sprite::create("fightdie.png"), {.at = {70, 23}, .z = 3});
     addEndingAt(Label::create(gaugeText(monster.iCurHP, monster.iMaxHP), regular(18).withOutline(),
-                              {.maxWidth = kMonsterTextWidth}),
+                              kGaugeTextRoom),
                 {114, 21}, 2);
     return frame;
 }

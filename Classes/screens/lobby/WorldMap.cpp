@@ -55,7 +55,7 @@ void WorldMap::buildStatus() {
     add(panel_, {.at = {half.x, height() - half.y}, .z = 1, .tag = 98});
 
     // The bars are only 15 apart, so their figures shrink until they clear each other.
-    const TextBox bar{.width = 180, .height = 18.5, .across = Align::Center, .down = Align::Center};
+    const TextBox bar{.height = 18.5, .maxWidth = 180, .down = Align::Center};
     const auto gauge = [&](int maximum, int y) {
         panel_->add(Label::create(format("%d/%d", maximum, maximum), bold(18).withOutline(), bar),
                     {.at = {242, y}});
