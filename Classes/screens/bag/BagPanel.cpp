@@ -14,9 +14,23 @@ namespace {
 constexpr std::array kDamageWords{"所有", "物理", "魔法"};
 
 constexpr FilterList::Layout kKindFilter{
-    .words = kKindWords, .buttonX = 745, .listX = 745, .captionTag = 36, .listTag = 38};
+    .words = kKindWords,
+    .buttonX = 745,
+    .listX = 745,
+    .captionTag = 36,
+    .listTag = 38,
+    .toggleLogLine = "menuXiala1()",
+    .choiceLogLine = "menuXialazuo()",
+};
 constexpr FilterList::Layout kDamageFilter{
-    .words = kDamageWords, .buttonX = 888, .listX = 884, .captionTag = 37, .listTag = 39};
+    .words = kDamageWords,
+    .buttonX = 888,
+    .listX = 884,
+    .captionTag = 37,
+    .listTag = 39,
+    .toggleLogLine = "menuXiala2()",
+    .choiceLogLine = "menuXialayou( %d )",
+};
 
 constexpr Size kListSize{324, 484};
 constexpr float kRowHeight = 98;

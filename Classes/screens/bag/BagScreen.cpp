@@ -18,7 +18,7 @@ TextStyle styleOf(const chest::Prize& prize) {
     return bold(kPrizeSize, qualityColor(prize.quality, kPrizeGreen));
 }
 
-/// A prize that pops up after a delay and fades, on a dark strip that hides the texts beneath.
+/// A prize that pops up after a delay and fades, on a dark strip that dims the texts beneath.
 Label* prizeLabel(const chest::Prize& prize, double delay) {
     Label* label = Label::create(prize.text, styleOf(prize).withOutline(), {.maxWidth = 340});
     Sprite* strip =

@@ -1,5 +1,6 @@
 #include "screens/bag/FilterList.h"
 
+#include "engine/core/Log.h"
 #include "widgets/ScreenKit.h"
 
 using namespace engine;
@@ -15,30 +16,37 @@ constexpr Vec2 kUnfolded{1, 1};
 
 FilterList::FilterList(const Layout& layout, Node& frame, Node& mainMenu,
                        std::function<void()> onChange)
-    : words_(layout.words), onChange_(std::move(onChange)) {
-    mainMenu.add(Button::create(twoStates("btn_xiangxia"), [this] { setOpen(!open_); }),
+    : layout_(layout), onChange_(std::move(onChange)) {
+    mainMenu.add(Button::create(twoStates("btn_xiangxia"), [this] { menuXiala(); }),
                  {.at = {layout.buttonX, 551}});
-    caption_ = frame.add(Label::create(words_[0], bold(31)),
+    caption_ = frame.add(Label::create(layout_.words[0], bold(31)),
                          {.at = {layout.buttonX - 10, 553}, .z = 2, .tag = layout.captionTag});
-    buildList(layout, frame);
+    buildList(frame);
 }
 
-void FilterList::buildList(const Layout& layout, Node& frame) {
+void FilterList::buildList(Node& frame) {
     list_ = frame.add(
         Sprite::create("propxiala.png"),
-        {.at = {layout.listX, 535}, .anchor = anchor::kTop, .z = 2, .tag = layout.listTag});
-    list_->crop({{0, 0}, {kListWidth, kOptionHeight * static_cast<float>(words_.size() - 1)}});
+        {.at = {layout_.listX, 535}, .anchor = anchor::kTop, .z = 2, .tag = layout_.listTag});
+    list_->crop(
+        {{0, 0}, {kListWidth, kOptionHeight * static_cast<float>(layout_.words.size() - 1)}});
     list_->setScale(kFolded);
     list_->setChildrenTouchable(false);
 
     Menu* menu = list_->add(Menu::create(), {.z = 1, .tag = 10});
-    for (int value = 0; value < std::ssize(words_); ++value) {
+    for (int value = 0; value < std::ssize(layout_.words); ++value) {
         Button* option = Button::create(twoStates("btn_selectprop"), [=, this] { choose(value); });
         const TextBox room{.height = option->height(), .down = Align::Center};
-        option->add(Label::create(words_[value], bold(28), room), {.at = option->size().center()});
+        option->add(Label::create(layout_.words[value], bold(28), room),
+                    {.at = option->size().center()});
         options_.push_back(menu->add(option, {.tag = value}));
     }
     arrangeOptions();
+}
+
+void FilterList::menuXiala() {
+    log::debug(layout_.toggleLogLine);
+    setOpen(!open_);
 }
 
 void FilterList::setOpen(bool open) {
@@ -60,8 +68,9 @@ void FilterList::arrangeOptions() {
 }
 
 void FilterList::choose(int value) {
+    log::debug(layout_.choiceLogLine, value);
     setOpen(false);
-    caption_->setText(words_[value]);
+    caption_->setText(layout_.words[value]);
     value_ = value;
     onChange_();
 }

@@ -18,6 +18,8 @@ public:
         float listX;
         int captionTag;
         int listTag;
+        const char* toggleLogLine;
+        const char* choiceLogLine;  ///< May quote the value.
     };
 
     FilterList(const Layout& layout, engine::Node& frame, engine::Node& mainMenu,
@@ -27,12 +29,14 @@ public:
     int value() const { return value_; }
 
 private:
-    void buildList(const Layout& layout, engine::Node& frame);
+    void buildList(engine::Node& frame);
+    /// Unfolds or folds the list.
+    void menuXiala();
     void setOpen(bool open);
     void arrangeOptions();
     void choose(int value);
 
-    std::span<const char* const> words_;
+    const Layout& layout_;
     std::function<void()> onChange_;
     engine::Label* caption_ = nullptr;
     engine::Sprite* list_ = nullptr;

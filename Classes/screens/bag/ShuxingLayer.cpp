@@ -173,10 +173,22 @@ void ShuxingLayer::buildSkillBar() {
 }
 
 void ShuxingLayer::onItemAction(ItemAction action, Equipment& item, ItemPopup& popup) {
-    const bool puttingOn = action == ItemAction::Equip;
-    log::debug("ShuxingLayer::%s()", puttingOn ? "btnZhuangbeiCallback" : "btnXiexiaCallback");
-    const auto change = puttingOn ? bag::equip : bag::unequip;
-    if (!change(currentRole(), item)) return popup.refuse("副本正在进行中无法操作");
+    if (action == ItemAction::Equip) return btnZhuangbeiCallback(item, popup);
+    btnXiexiaCallback(item, popup);
+}
+
+void ShuxingLayer::btnZhuangbeiCallback(Equipment& item, ItemPopup& popup) {
+    log::debug("ShuxingLayer::btnZhuangbeiCallback()");
+    finishGearChange(bag::equip(currentRole(), item), popup);
+}
+
+void ShuxingLayer::btnXiexiaCallback(Equipment& item, ItemPopup& popup) {
+    log::debug("ShuxingLayer::btnXiexiaCallback()");
+    finishGearChange(bag::unequip(currentRole(), item), popup);
+}
+
+void ShuxingLayer::finishGearChange(bool changed, ItemPopup& popup) {
+    if (!changed) return popup.refuse("副本正在进行中无法操作");
     refreshEquipmentLan();
     refreshRoleshuxing();
     bag_->drawPack();

@@ -26,6 +26,10 @@ private:
 
     void onItemAction(ItemAction action, Equipment& item, ItemPopup& popup) override;
     void onItemUsed() override { refreshRoleshuxing(); }
+    void btnZhuangbeiCallback(Equipment& item, ItemPopup& popup);
+    void btnXiexiaCallback(Equipment& item, ItemPopup& popup);
+    /// Shows the new gear and closes the popup, or tells in it that a battle forbade the change.
+    void finishGearChange(bool changed, ItemPopup& popup);
     void menuJia(int Roles::*attribute);
     void menuTotip(const engine::Node& name, const char* tip);
 
