@@ -26,30 +26,22 @@ engine::Scene* buildScene(Screen screen) {
             return WorldMap::createScene();
         case Screen::Skills:
             return JinengLayer::createScene();
-
         case Screen::Dungeon:
             return BigLevel::createScene();
-
-            // bag
         case Screen::Attributes:
             return ShuxingLayer::createScene();
         case Screen::Enhancement:
             return QianghuaLayer::createScene();
         case Screen::Synthesis:
             return HechengLayer::createScene();
-
         case Screen::Tasks:
             return DailyTasksLayer::createScene();
         case Screen::Shop:
             return ShopLayer::createScene();
         case Screen::Recharge:
             return RechargeLayer::createScene();
-
-            // mining
         case Screen::Mining:
             return MiningLayer::createScene();
-
-        default:
-            return engine::Scene::create();
     }
+    return nullptr;
 }
