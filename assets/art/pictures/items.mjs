@@ -220,8 +220,13 @@ const ITEMS = [
   })),
 ];
 
-export default ITEMS.map(({ air, subject, rays, specks, glints }, index) =>
-  icon(`equipitem/equip_${index + 1}.png`, 92, () =>
-    join(backdrop(air, index, rays), subject(), motes(air, index, specks, glints)),
-  ),
-);
+const itemIcon = (number, { air, subject, rays, specks, glints }, seed) =>
+  icon(`equipitem/equip_${number}.png`, 92, () =>
+    join(backdrop(air, seed, rays), subject(), motes(air, seed, specks, glints)),
+  );
+
+export default [
+  // The empty row 0, which a damaged save can put in the bag.
+  itemIcon(0, modelled(AIR.void, ['cardboard-box', 'leather'], splendour(0, 0, 0)), 0),
+  ...ITEMS.map((item, index) => itemIcon(index + 1, item, index)),
+];
