@@ -5,6 +5,7 @@
 #include "rules/StringUtil.h"
 #include "rules/TextChecks.h"
 #include "rules/character/Creation.h"
+#include "screens/lobby/CreateRole.h"
 #include "support/ModelFixture.h"
 
 using CreationTest = ModelFixture;
@@ -62,6 +63,14 @@ TEST_F(CreationTest, ARandomAttackStaysWithinATenthAndASmallBaseIsKept) {
     EXPECT_EQ(randomAttactNum(9), 9);
     EXPECT_EQ(rng::state(), rng::kInitialState);
     EXPECT_EQ(randomAttactNum(100), 90 + 2 * (851401618 % 10));
+}
+
+TEST(CreateRole, TrimKeepsInnerBlanksAndCanLeaveNothing) {
+    for (auto [text, trimmed] :
+         {std::pair<std::string, std::string>{"\t 阿 塔\r\n", "阿 塔"}, {" \n", ""}, {"", ""}}) {
+        EXPECT_EQ(CreateRole::Trim(text), trimmed);
+        EXPECT_EQ(text, trimmed);
+    }
 }
 
 TEST(StringUtil, WideTextMakesTheRoundTrip) {

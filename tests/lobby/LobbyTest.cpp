@@ -61,3 +61,21 @@ TEST_F(LobbyTest, TheHubMarksWhatWaitsForThePlayer) {
     currentRole().iAttributePoints = 0;
     play("open hub; absent 7.png");
 }
+
+TEST_F(LobbyTest, EachButtonOfTheHubOpensItsScreen) {
+    play("skip-tutorials; hero 阿塔");
+    for (const auto& [button, landmark] :
+         {std::pair<std::string, std::string>{"btn_fubenN.png", "bg_fuben.png"},
+          {"btn_jinengN.png", "bg_jineng.png"},
+          {"btn_hechengN.png", "item_hecheng.png"},
+          {"btn_qianghuaN.png", "item_qianghua.png"},
+          {"btn_shopN.png", "bg_shop.png"},
+          {"head_0.png", "bg_shuxing.png"},
+          {"DailyTasks/libaoN.png", "DailyTasks/di.png"},
+          {"mining/iconN.png", "mining/tili.png"},
+          {"DailyTasks/chongzhiN.png", "recharge/di.png"},
+          {"mining/zengjiatiliN.png 2", "recharge/di.png"}}) {
+        play("open hub; tap " + button);
+        play("expect " + landmark);
+    }
+}

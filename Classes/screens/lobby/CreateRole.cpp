@@ -32,6 +32,13 @@ Scene* CreateRole::createScene() {
     return dimmedScene(create(), "bg_login.jpg");
 }
 
+std::string CreateRole::Trim(std::string& text) {
+    constexpr const char* kBlanks = " \t\r\n";
+    text.erase(0, text.find_first_not_of(kBlanks));
+    text.erase(text.find_last_not_of(kBlanks) + 1);
+    return text;
+}
+
 bool CreateRole::setUp() {
     listenForBackKey();
     setScale(Config::getInstance()->fScale);

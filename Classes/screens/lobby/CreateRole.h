@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
@@ -13,6 +14,9 @@ class CreateRole : public DiyHandler {
 public:
     static engine::Scene* createScene();
     static CreateRole* create() { return engine::make<CreateRole>(); }
+
+    /// Strips the blanks and line ends from both ends of `text`, and gives a copy of the result.
+    static std::string Trim(std::string& text);
 
 private:
     bool setUp() override;

@@ -126,6 +126,7 @@ void SelectRole::menuSelectRole(int slot) {
 
 void SelectRole::menuCreateRole() {
     log::debug("SelectRole::menuCreateRole()");
+    if (roleCount() >= Config::kMaxRoles) return;
     playClick();
     goTo(Screen::Creation);
 }

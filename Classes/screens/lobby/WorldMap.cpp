@@ -7,7 +7,6 @@
 #include "rules/tasks/DailyTasksDateInstance.h"
 #include "screens/lobby/HubBuildings.h"
 #include "widgets/MessageBox.h"
-#include "widgets/Navigation.h"
 #include "widgets/NewPlayerHelper.h"
 #include "widgets/ScreenKit.h"
 
@@ -17,12 +16,8 @@ namespace {
 
 enum Question { kReselect = 10000, kExchange, kRecharge };
 
-/// Has a button click and open a screen.
-Button* leadingTo(Screen screen, Button* button) {
-    button->setOnTap([screen] {
-        playClick();
-        goTo(screen);
-    });
+Button* calling(void (*handler)(), Button* button) {
+    button->setOnTap(handler);
     return button;
 }
 
@@ -84,7 +79,7 @@ void WorldMap::buildBalances() {
     const ButtonLook plus = twoStates("mining/zengjiatili");
     panel_->add(Button::create(plus, [this] { btnAddcoincallback(); }),
                 {.at = {315, 20}, .z = 5, .scale = 0.9});
-    panel_->add(Button::create(plus, [] { goTo(Screen::Recharge); }),
+    panel_->add(Button::create(plus, btnAddstonecallback),
                 {.at = {315, 0}, .anchor = anchor::kTop, .z = 5, .scale = 0.9});
 }
 
@@ -97,30 +92,27 @@ void WorldMap::buildButtons() {
         return (index + 1) * gap + (index + 0.5) * altar->width();
     };
 
-    dungeonButton_ = menu->add(hubBuildings::dungeonGate(), {.at = {column(3), 0.32 * height()}});
-    dungeonButton_->setOnTap(menuFuben);
-    menu->add(leadingTo(Screen::Skills, hubBuildings::mageTower()),
-              {.at = {column(1), 0.55 * height()}});
-    menu->add(leadingTo(Screen::Synthesis, altar), {.at = {column(0), 0.32 * height()}});
-    menu->add(leadingTo(Screen::Enhancement, hubBuildings::forge()),
-              {.at = {column(2), 0.57 * height()}});
+    dungeonButton_ = menu->add(calling(menuFuben, hubBuildings::dungeonGate()),
+                               {.at = {column(3), 0.32 * height()}});
+    menu->add(calling(menuJineng, hubBuildings::mageTower()), {.at = {column(1), 0.55 * height()}});
+    menu->add(calling(menuHecheng, altar), {.at = {column(0), 0.32 * height()}});
+    menu->add(calling(menuQianghua, hubBuildings::forge()), {.at = {column(2), 0.57 * height()}});
 
     Button* leave = Button::create(twoStates("btn_return"), [this] { menuToSelectLayer(); });
     menu->add(leave, {.at = Vec2{width(), height()} -
                             Vec2{leave->width(), leave->height()} * config.fScale,
                       .visible = !config.bFighting});
-    portraitButton_ = menu->add(
-        leadingTo(Screen::Attributes, Button::create({portraitOf(currentRole().cProfession)})),
-        {.at = panel_->position() + Vec2{-97, 2}, .scale = 0.8});
+    portraitButton_ =
+        menu->add(Button::create({portraitOf(currentRole().cProfession)}, menuRenwushuxing),
+                  {.at = panel_->position() + Vec2{-97, 2}, .scale = 0.8});
 
-    tasksButton_ = leadingTo(Screen::Tasks, Button::create(twoStates("DailyTasks/libao")));
+    tasksButton_ = Button::create(twoStates("DailyTasks/libao"), menuTask);
     const Vec2 icons = panel_->position() + Vec2{panel_->width() / 2 + tasksButton_->width(), 0};
-    menu->add(leadingTo(Screen::Recharge, Button::create(twoStates("DailyTasks/chongzhi"))),
+    menu->add(Button::create(twoStates("DailyTasks/chongzhi"), menuChongzhi),
               {.at = icons + Vec2{200, 0}});
-    menu->add(leadingTo(Screen::Shop, hubBuildings::stall()),
+    menu->add(calling(menuShop, hubBuildings::stall()),
               {.at = {windowCenter().x, 0.22 * height()}});
-    menu->add(leadingTo(Screen::Mining, Button::create(twoStates("mining/icon"))),
-              {.at = icons + Vec2{100, 0}});
+    menu->add(Button::create(twoStates("mining/icon"), menuWakuang), {.at = icons + Vec2{100, 0}});
     menu->add(tasksButton_, {.at = icons});
 }
 
@@ -143,6 +135,11 @@ void WorldMap::buildMarkers() {
 void WorldMap::refreshBalances() {
     coinText_->setText(std::to_string(currentRole().iCoin));
     m_pStoneText->setText(std::to_string(currentRole().iStone));
+}
+
+void WorldMap::open(Screen screen) {
+    playClick();
+    goTo(screen);
 }
 
 void WorldMap::menuFuben() {

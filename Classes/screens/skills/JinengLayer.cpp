@@ -53,7 +53,7 @@ void JinengLayer::buildButtons() {
     learnButton_->setEnabled(false);
     menu->add(Button::create(twoStates("btn_reset"), [this] { menuResetcallback(); }),
               {.at = {885, 53}, .tag = 5});
-    menu->add(closeButton([] { goTo(Screen::Hub); }), {.at = {1045, 610}});
+    menu->add(closeButton(menuBackcallback), {.at = {1045, 610}});
     for (int slot = 0; slot < Roles::kSkillBarSlots; ++slot) {
         menu->add(Button::create({"jinengkuang2.png"}, [this, slot] { menuKuangcallback(slot); }),
                   {.at = kSlotPlaces[slot], .z = 1, .tag = slot});
@@ -177,6 +177,10 @@ void JinengLayer::menuResetcallback() {
                                 [this](int tag, bool ok) { msgCallback(tag, ok); }));
             break;
     }
+}
+
+void JinengLayer::menuBackcallback() {
+    goTo(Screen::Hub);
 }
 
 void JinengLayer::msgCallback(int /*tag*/, bool ok) {

@@ -39,6 +39,7 @@ private:
     void menuKuangcallback(int slot);
     void menuLvlupcallback();
     void menuResetcallback();
+    static void menuBackcallback();
     void msgCallback(int tag, bool ok);
 
     SkillBook book_{currentRole()};
