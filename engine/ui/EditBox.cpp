@@ -25,6 +25,14 @@ private:
     Color color_;
 };
 
+/// The text inside a box. Tools read it from the box, which is what can be tapped.
+class Lettering : public Label {
+public:
+    using Label::Label;
+
+    Appearance appearance() const override { return {}; }
+};
+
 }  // namespace
 
 EditBox::EditBox(EditBoxOptions options) : options_(std::move(options)) {
@@ -33,10 +41,10 @@ EditBox::EditBox(EditBoxOptions options) : options_(std::move(options)) {
     setAnchor(anchor::kCenter);
     setTouches(Touches::Swallowed);
     if (!options_.background.empty()) {
-        add(NineSlice::create(options_.background, box), {.at = box.center()});
+        add(NineSlice::create(options_.background, box), {.at = box.center(), .z = -1});
     }
     const TextStyle style = regular(static_cast<int>(box.height * 0.56F));
-    label_ = add(Label::create("", style, {.maxWidth = box.width - 2 * kPadding}),
+    label_ = add(make<Lettering>("", style, TextBox{.maxWidth = box.width - 2 * kPadding}),
                  {.at = {kPadding, box.height / 2}, .anchor = anchor::kLeft});
     caret_ = add(make<Caret>(options_.color), {.anchor = anchor::kLeft});
     caret_->setSize({2, style.size});
@@ -47,6 +55,10 @@ void EditBox::setText(const std::string& text) {
     text_ = text;
     composition_.clear();
     refresh();
+}
+
+Appearance EditBox::appearance() const {
+    return {Appearance::Text, label_->text()};
 }
 
 void EditBox::onTouch(const Touch& touch) {

@@ -26,6 +26,7 @@ public:
     /// The limits only bind the player.
     void setText(const std::string& text);
 
+    Appearance appearance() const override;
     void onTouch(const Touch& touch) override;
     void onText(const TextEdit& edit) override;
 

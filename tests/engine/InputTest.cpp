@@ -124,7 +124,7 @@ TEST_F(InputTest, TheWheelScrollsAListUnlessItIsCovered) {
 }
 
 TEST_F(InputTest, EditBoxesCountCharactersFilterAndMask) {
-    const auto shown = [](const EditBox* box) { return box->children()[0]->appearance().content; };
+    const auto shown = [](const EditBox* box) { return box->appearance().content; };
     EditBox* name =
         scene->add(EditBox::create({.size = {200, 50}, .placeholder = "昵称", .maxLength = 3}),
                    {.at = {100, 100}});
