@@ -162,6 +162,9 @@ TEST_F(SaveTest, AFileThatCannotBeReadIsMovedAsideAndOneThatCannotBeKeptIsLeftAl
 
 TEST_F(SaveTest, ATableWhoseCopyCannotBeWrittenIsParsedFromThePackage) {
     std::filesystem::create_directory(data.path("equipment.txt"));
+    // A stale copy: it can be read, and not even root can write it.
+    std::filesystem::create_symlink("/proc/version", data.path("jineng.txt"));
     loadConfigTables();
     EXPECT_EQ(config().item(309).iid, 309);
+    EXPECT_EQ(config().skill(144).iid, 144);
 }
