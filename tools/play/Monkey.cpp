@@ -24,6 +24,15 @@ constexpr std::array kWaysOut{
 constexpr int kMostStepsToHub = 40;
 constexpr int kInputsBetweenSaveChecks = 20;
 
+bool passes(void (*check)()) {
+    try {
+        check();
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
 /// Whether a touch in the middle of a node would stop at it.
 bool isLive(const std::vector<PlacedNode>& order, const PlacedNode& placed) {
     const std::vector<PlacedNode> reached =
@@ -44,10 +53,11 @@ std::optional<Vec2> liveButton(const std::string& picture) {
 }  // namespace
 
 void Monkey::play(int inputs) {
-    const bool online = session_.online();
+    // A save that was edited or damaged may bring in what no play can lead to.
+    const bool soundCharacters = passes(checkCharacters);
     for (int done = 1; done <= inputs; ++done) {
         step();
-        checkCharacters();
+        if (soundCharacters) checkCharacters();
         checkSceneStack();
         if (done % kInputsBetweenSaveChecks == 0) checkSaveReadsBack();
         for (const Sight& sight : readScreen()) {
@@ -55,7 +65,7 @@ void Monkey::play(int inputs) {
                 picturesSeen_.insert(sight.appearance.content);
         }
     }
-    session_.setOnline(online);
+    session_.setOnline(hasNetwork_);
     session_.runFrames(1);
 }
 
@@ -133,7 +143,7 @@ void Monkey::act() {
     } else if (roll < 96) {
         reportShare();
     } else if (roll < 97) {
-        session_.setOnline(below(3) != 0);
+        session_.setOnline(below(3) != 0 && hasNetwork_);
     } else {
         input.edit({TextEdit::Replace, kTypings[below(kTypings.size())]});
     }

@@ -13,7 +13,8 @@ namespace play {
 /// making sense. It has a generator of its own.
 class Monkey {
 public:
-    Monkey(Session& session, std::uint32_t seed) : session_(session), random_(seed) {}
+    Monkey(Session& session, std::uint32_t seed)
+        : session_(session), hasNetwork_(session.online()), random_(seed) {}
 
     void play(int inputs);
     /// One input and a short pause, with nothing checked.
@@ -32,6 +33,7 @@ private:
     void drag();
 
     Session& session_;
+    bool hasNetwork_;  ///< Only a time server that was there at the start comes and goes.
     std::mt19937 random_;
     std::set<std::string> picturesSeen_;
 };

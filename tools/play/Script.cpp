@@ -108,7 +108,9 @@ void dump(Session& session, Words&) {
 }
 
 void shot(Session& session, Words& words) {
-    if (!session.draw().save(words.rest())) throw Failure("the picture cannot be written");
+    std::string file = words.rest();
+    file.erase(file.find_last_not_of(" \t") + 1);
+    if (!session.draw().save(file)) throw Failure("the picture cannot be written");
 }
 
 void monkey(Session& session, Words& words) {

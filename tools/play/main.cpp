@@ -1,5 +1,6 @@
 // tavo-play: runs the game without a window, from a script. See docs/play-driver.md.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <span>
@@ -20,7 +21,13 @@ struct CommandLine {
     std::string script;
 };
 
+bool isFolder(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
 void parseSize(std::string size, play::Options& options) {
+    if (std::ranges::count(size, 'x') != 1) throw play::Failure(kUsage);
     std::ranges::replace(size, 'x', ' ');
     play::Words words(size);
     options.width = words.integer();
@@ -41,6 +48,8 @@ CommandLine parse(std::span<char*> arguments) {
             line.options.dataDirectory = value();
         } else if (argument == "--tables") {
             line.options.tables = value();
+            if (!isFolder(line.options.tables))
+                throw play::Failure("there is no folder " + line.options.tables);
         } else if (argument == "--size") {
             parseSize(value(), line.options);
         } else if (argument == "--now") {
@@ -67,7 +76,8 @@ int main(int argc, char** argv) {
         const bool fromFile = !line.script.empty() && line.script != "-";
         std::ifstream file;
         if (fromFile) file.open(line.script);
-        if (fromFile && !file) throw play::Failure("cannot read " + line.script);
+        if (fromFile && (!file || isFolder(line.script)))
+            throw play::Failure("cannot read " + line.script);
         if (!engine::fonts::available()) {
             throw play::Failure("no font covers Chinese: install one, such as fonts-noto-cjk");
         }
