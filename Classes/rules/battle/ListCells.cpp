@@ -23,6 +23,7 @@ std::vector<std::string> entriesOf(std::string cell) {
 
 std::vector<int> numbersOf(const std::vector<std::string>& pieces) {
     std::vector<int> numbers;
+    numbers.reserve(pieces.size());
     for (const std::string& piece : pieces) numbers.push_back(leadingInt(piece));
     return numbers;
 }

@@ -69,7 +69,7 @@ const char* kindWordOf(const Equipment& item) {
 
 ItemPopup* ItemPopup::create(const BagVariant& variant, const Equipment& item, int row,
                              const Handler& onAction) {
-    ItemPopup* popup = make<ItemPopup>(variant);
+    auto* popup = make<ItemPopup>(variant);
     popup->panel_ = Sprite::create("equipinfo.png");
     popup->setInsideNode(popup->panel_);
     popup->describe(item);
@@ -97,7 +97,7 @@ void ItemPopup::describe(const Equipment& item) {
     if (const std::string description = descriptionOf(item); !description.empty()) {
         const float x = item.cItemClass == ITEM_USABLE ? kNameAt.x : 170;
         panel_->add(Label::create(description, bold(24), {.width = 170, .height = 80}),
-                    {.at = {x, kNameAt.y - 30 * (lines + 1)}, .anchor = anchor::kTopLeft});
+                    {.at = {x, kNameAt.y - 30.0 * (lines + 1)}, .anchor = anchor::kTopLeft});
     }
     panel_->add(Label::create(kindWordOf(item), bold(20)),
                 {.at = {95, footY}, .anchor = anchor::kLeft});

@@ -27,15 +27,17 @@ constexpr Vec2 kOutOfSight{0, -10000};
 
 /// Three columns that fill the left half of the panel.
 Vec2 dungeonPlace(int dungeon, Size panel, Size button) {
+    const int row = dungeon / 3;
     const double spare = panel.width / 2 - 3 * button.width;
-    return {spare / 2 + button.width / 2 + (button.width + spare / 4) * (dungeon % 3),
-            0.7 * panel.height - button.height / 2 -
-                (0.11 * panel.height + 0.2 * button.height) * (dungeon / 3)};
+    return {
+        spare / 2 + button.width / 2 + (button.width + spare / 4) * (dungeon % 3),
+        0.7 * panel.height - button.height / 2 - (0.11 * panel.height + 0.2 * button.height) * row};
 }
 
 Vec2 floorPlace(int floor, Size panel, Size button) {
+    const int row = floor / 4;
     return {660 + (114 - button.width / 3.0) * (floor % 4),
-            0.605 * panel.height - 0.14 * panel.height * (floor / 4)};
+            0.605 * panel.height - 0.14 * panel.height * row};
 }
 
 }  // namespace
@@ -57,8 +59,7 @@ void BigLevel::onEnterStage() {
     if (panel_) return;
 
     panel_ = add(Sprite::create("bg_fuben.png"), {.z = 1, .tag = 10});
-    panel_->setPosition(
-        {windowCenter().x, Config::getInstance()->iWinHeight + panel_->height() / 2});
+    panel_->setPosition({windowCenter().x, height() + panel_->height() / 2});
     menu_ = panel_->add(Menu::create(), {.z = 1, .tag = 10});
     // The tiles carry their own names; loading only keeps the data directory's copy current.
     loadTable<BigData>("biglevel.txt", kDungeons + 1);

@@ -58,7 +58,7 @@ void RoleFrame::showGauges(const Roles& role) {
 
 Node* monsterFrame(const Monster& monster) {
     Sprite* frame = Sprite::create("fightmonkuang.png");
-    const auto addEndingAt = [frame](auto* node, Vec2 at, int z) {
+    const auto addEndingAt = [&](auto* node, Vec2 at, int z) {
         return frame->add(node, {.at = at, .anchor = anchor::kRight, .z = z});
     };
 
