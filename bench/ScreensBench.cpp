@@ -6,6 +6,7 @@
 
 #include "Stopwatch.h"
 #include "engine/scene/Stage.h"
+#include "model/Random.h"
 #include "play/Script.h"
 #include "support/Careers.h"
 #include "support/TempDirectory.h"
@@ -92,6 +93,8 @@ void changeScreens(benchmark::State& state) {
     RichGame game(1366);
     const auto change = [&](std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
+            // The same random name each time: new ones would add their glyphs to the cache.
+            rng::setState(rng::kInitialState);
             goTo(kScreens[i % std::size(kScreens)].second);
             game.session.wait(0.4);
             game.session.draw();
