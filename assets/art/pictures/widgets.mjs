@@ -36,7 +36,9 @@ function spinner() {
       halo(48, 13, 6 + index * 0.6, '#ffb62e', 0.8),
       circle(48, 13, 3 + index * 0.33, { fill: radial(RAMP.gold.slice(0, 2)) }),
     );
-  return times(12, dot);
+  // The disc keeps the dots in sight over the pale price cards.
+  const disc = circle(48, 48, 46, { ...stroke(GILT, 2), fill: '#16121f', fillOpacity: 0.94 });
+  return join(disc, times(12, dot));
 }
 
 const dimmer = (opacity) => (at) => rounded(at.all, 0, { fill: '#000', opacity });
