@@ -19,6 +19,8 @@ struct Skill {
         121, 127, 133, 139, 73, 79, 85, 91, 97, 103, 109, 115};
 
     static constexpr bool isRecord(int id) { return id >= 1 && id <= kLastRecord; }
+    /// The skill, from 1 to 24, that a record id belongs to.
+    static constexpr int numberOf(int id) { return (id - 1) / kRecordsPerSkill + 1; }
     /// The skill level that a record id stands for.
     static constexpr int levelOf(int id) { return (id - 1) % kRecordsPerSkill; }
 
