@@ -43,6 +43,14 @@ void restock(Roles& role) {
     role.vecShopIDisSale.fill(false);
 }
 
+bool canPayForRestock(Roles& role) {
+    return role.getStone() >= kRestockPrice;
+}
+
+void payForRestock(Roles& role) {
+    role.addStone(kRestockPrice);
+}
+
 Offer offerIn(Roles& role, int slot) {
     if (role.vecShopIDisSale[slot]) return Offer::SoldOut;
     const ShopData& goods = goodsIn(role, slot);

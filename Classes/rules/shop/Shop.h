@@ -17,6 +17,9 @@ const ShopData& goodsIn(const Roles& role, int slot);
 
 /// Draws new goods for every slot, none of them sold.
 void restock(Roles& role);
+/// Whether the character has the stones for a restock out of turn.
+bool canPayForRestock(Roles& role);
+void payForRestock(Roles& role);
 
 /// Whether the character can buy a slot's goods, or else why not.
 Offer offerIn(Roles& role, int slot);

@@ -19,8 +19,6 @@ constexpr FilterList::Layout kKindFilter{
     .listX = 745,
     .captionTag = 36,
     .listTag = 38,
-    .toggleLogLine = "menuXiala1()",
-    .choiceLogLine = "menuXialazuo()",
 };
 constexpr FilterList::Layout kDamageFilter{
     .words = kDamageWords,
@@ -28,8 +26,6 @@ constexpr FilterList::Layout kDamageFilter{
     .listX = 884,
     .captionTag = 37,
     .listTag = 39,
-    .toggleLogLine = "menuXiala2()",
-    .choiceLogLine = "menuXialayou( %d )",
 };
 
 constexpr Size kListSize{324, 484};
@@ -42,8 +38,12 @@ BagPanel::BagPanel(const BagVariant& variant, Node& frame, Node& mainMenu,
                    std::function<void(int, Equipment&)> onPick)
     : variant_(variant),
       onPick_(std::move(onPick)),
-      kindFilter(kKindFilter, frame, mainMenu, [this] { applyFilters(); }),
-      damageFilter(kDamageFilter, frame, mainMenu, [this] { applyFilters(); }),
+      kindFilter(
+          kKindFilter, frame, mainMenu, [this] { menuXiala1(); },
+          [this](int kind) { menuXialazuo(kind); }),
+      damageFilter(
+          kDamageFilter, frame, mainMenu, [this] { menuXiala2(); },
+          [this](int damage) { menuXialayou(damage); }),
       m_vecCurPackEquipment(bag::filtered(currentRole(), {})) {
     const Label* caption =
         frame.add(Label::create("背包:", bold(23)),
@@ -54,9 +54,32 @@ BagPanel::BagPanel(const BagVariant& variant, Node& frame, Node& mainMenu,
     refreshPackgridnum();
 }
 
+void BagPanel::menuXiala1() {
+    log::debug("%s::menuXiala1()", variant_.name);
+    kindFilter.toggle();
+}
+
+void BagPanel::menuXiala2() {
+    log::debug("%s::menuXiala2()", variant_.name);
+    damageFilter.toggle();
+}
+
+void BagPanel::menuXialazuo(int kind) {
+    log::debug("%s::menuXialazuo()", variant_.name);
+    kindFilter.choose(kind);
+    applyFilters();
+}
+
+void BagPanel::menuXialayou(int damage) {
+    log::debug("%s::menuXialayou( %d )", variant_.name, damage);
+    damageFilter.choose(damage);
+    applyFilters();
+}
+
 void BagPanel::shuaichaPack(int kind, int damage) {
     const Roles& role = currentRole();
     log::debug("%s::shuaichaPack(),Totalsize=%lu", variant_.name, role.vecPackEquipment.size());
+    for (const auto& entry : role.vecPackEquipment) log::debug("iid=%d", entry->iid);
     m_vecCurPackEquipment = bag::filtered(role, {kind, damage, variant_.bothPassesEither});
     drawPack();
 }
@@ -65,7 +88,7 @@ void BagPanel::drawPack() {
     log::debug("%s::drawPack()", variant_.name);
     renumberEntries();
     const int rows = static_cast<int>(m_vecCurPackEquipment.size());
-    log::debug("Curpacksize=%d", rows);
+    log::debug(variant_.rowsLogLine, rows);
     list_->setContentHeight(static_cast<float>(rows) * kRowHeight);
     list_->content().removeChildren();
     Menu* icons = list_->content().add(Menu::create(), {.z = 1, .tag = 100});
@@ -93,6 +116,7 @@ void BagPanel::renumberEntries() {
 
 void BagPanel::drawRow(int row, Node& icons) {
     const Equipment& item = *m_vecCurPackEquipment[row];
+    log::debug("m_vecCurPackEquipment[i]->iPinzhi=%d", item.iPinzhi);
     Node& content = list_->content();
     const float top = content.height() - 14 - kRowHeight * static_cast<float>(row);
     const auto write = [&content](Label* label, Vec2 at) {

@@ -25,6 +25,12 @@ public:
     void refreshPackgridnum();
 
 private:
+    // The buttons of the kind and the damage filter, and their options.
+    void menuXiala1();
+    void menuXiala2();
+    void menuXialazuo(int kind);
+    void menuXialayou(int damage);
+
     void renumberEntries();
     void drawRow(int row, engine::Node& icons);
     engine::Button* rowIcon(int row);

@@ -40,7 +40,11 @@ void BagScreen::buildFrame() {
     setScale(Config::getInstance()->fScale);
     frame_ = add(Sprite::create(variant_.frame), {.at = windowCenter(), .z = 1, .tag = 10});
     mainMenu_ = frame_->add(Menu::create(), {.z = 1, .tag = 10});
-    mainMenu_->add(closeButton([] { goTo(Screen::Hub); }), {.at = {990, 623}});
+    mainMenu_->add(closeButton(menuBack), {.at = {990, 623}});
+}
+
+void BagScreen::menuBack() {
+    goTo(Screen::Hub);
 }
 
 void BagScreen::buildBag() {

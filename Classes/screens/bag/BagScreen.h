@@ -32,6 +32,7 @@ protected:
     std::optional<BagPanel> bag_;
 
 private:
+    static void menuBack();
     void menuChakanEquip(int row, Equipment& item);
     void btnSaleCallback(Equipment& item, ItemPopup& popup);
     void btnUseCallback(Equipment& item, ItemPopup& popup);

@@ -18,6 +18,7 @@ enum class RowsAfterUse {
 /// The points in which the three screens that show the bag differ.
 struct BagVariant {
     const char* name;  ///< Of the screen, for the log.
+    const char* rowsLogLine = "Curpacksize=%d";
     const char* frame;
     engine::Vec2 countCaptionAt;
     bool bothPassesEither = false;  ///< See `bag::Filter`.

@@ -1,6 +1,5 @@
 #include "screens/bag/FilterList.h"
 
-#include "engine/core/Log.h"
 #include "widgets/ScreenKit.h"
 
 using namespace engine;
@@ -15,9 +14,9 @@ constexpr Vec2 kUnfolded{1, 1};
 }  // namespace
 
 FilterList::FilterList(const Layout& layout, Node& frame, Node& mainMenu,
-                       std::function<void()> onChange)
-    : layout_(layout), onChange_(std::move(onChange)) {
-    mainMenu.add(Button::create(twoStates("btn_xiangxia"), [this] { menuXiala(); }),
+                       std::function<void()> onButton, std::function<void(int)> onOption)
+    : layout_(layout), onOption_(std::move(onOption)) {
+    mainMenu.add(Button::create(twoStates("btn_xiangxia"), std::move(onButton)),
                  {.at = {layout.buttonX, 551}});
     caption_ = frame.add(Label::create(layout_.words[0], bold(31)),
                          {.at = {layout.buttonX - 10, 553}, .z = 2, .tag = layout.captionTag});
@@ -35,18 +34,14 @@ void FilterList::buildList(Node& frame) {
 
     Menu* menu = list_->add(Menu::create(), {.z = 1, .tag = 10});
     for (int value = 0; value < std::ssize(layout_.words); ++value) {
-        Button* option = Button::create(twoStates("btn_selectprop"), [=, this] { choose(value); });
+        Button* option =
+            Button::create(twoStates("btn_selectprop"), [=, this] { onOption_(value); });
         const TextBox room{.height = option->height(), .down = Align::Center};
         option->add(Label::create(layout_.words[value], bold(28), room),
                     {.at = option->size().center()});
         options_.push_back(menu->add(option, {.tag = value}));
     }
     arrangeOptions();
-}
-
-void FilterList::menuXiala() {
-    log::debug(layout_.toggleLogLine);
-    setOpen(!open_);
 }
 
 void FilterList::setOpen(bool open) {
@@ -68,9 +63,7 @@ void FilterList::arrangeOptions() {
 }
 
 void FilterList::choose(int value) {
-    log::debug(layout_.choiceLogLine, value);
     setOpen(false);
     caption_->setText(layout_.words[value]);
     value_ = value;
-    onChange_();
 }

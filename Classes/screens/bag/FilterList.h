@@ -18,26 +18,26 @@ public:
         float listX;
         int captionTag;
         int listTag;
-        const char* toggleLogLine;
-        const char* choiceLogLine;  ///< May quote the value.
     };
 
+    /// The owner hears of taps on the button and on an option, and answers with the two below.
     FilterList(const Layout& layout, engine::Node& frame, engine::Node& mainMenu,
-               std::function<void()> onChange);
+               std::function<void()> onButton, std::function<void(int value)> onOption);
     FilterList(const FilterList&) = delete;
 
+    /// Unfolds or folds the list.
+    void toggle() { setOpen(!open_); }
+    /// Makes that the present choice, and folds the list.
+    void choose(int value);
     int value() const { return value_; }
 
 private:
     void buildList(engine::Node& frame);
-    /// Unfolds or folds the list.
-    void menuXiala();
     void setOpen(bool open);
     void arrangeOptions();
-    void choose(int value);
 
     const Layout& layout_;
-    std::function<void()> onChange_;
+    std::function<void(int)> onOption_;
     engine::Label* caption_ = nullptr;
     engine::Sprite* list_ = nullptr;
     std::vector<engine::Button*> options_;

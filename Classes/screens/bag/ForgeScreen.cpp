@@ -14,7 +14,7 @@ constexpr float kReadingsY = 194;
 }  // namespace
 
 void ForgeScreen::addSlot(Forge::Slot slot, const ForgeSlot::Layout& layout) {
-    slots_.try_emplace(slot, layout, *frame_, *mainMenu_, [this, slot] { takeOut(slot); });
+    slots_.try_emplace(slot, layout, *frame_, *mainMenu_, [this, slot] { menuLancallback(slot); });
     slots_.at(slot).button().setTag(static_cast<int>(slots_.size()));
 }
 
@@ -80,7 +80,7 @@ void ForgeScreen::btnFangruCallback(Equipment& item, ItemPopup& popup) {
     }
 }
 
-void ForgeScreen::takeOut(Forge::Slot slot) {
+void ForgeScreen::menuLancallback(Forge::Slot slot) {
     if (!forge_->in(slot)) return;
     log::debug("%s::menuLan%dcallback()", variant_.name, slots_.at(slot).button().tag());
     forge_->takeOut(slot);
@@ -111,13 +111,25 @@ void ForgeScreen::attempt() {
 
 void ForgeScreen::refresh(ForgeSlot::Exit exit) {
     for (auto& [slot, view] : slots_) view.show(forge_->in(slot), forge_->materials(), exit);
-    need_->setText(format("需要材料x%d", forge_->requiredMaterials()));
-    need_->setVisible(forge_->requiredMaterials() > 0);
+    drawLowCailiaonum(forge_->requiredMaterials());
+    refreshUseCoin();
+    refreshChenggonglv();
+    refreshCoins();
+    attemptButton_->setEnabled(forge_->ready());
+}
+
+void ForgeScreen::drawLowCailiaonum(int needed) {
+    need_->setText(format("需要材料x%d", needed));
+    need_->setVisible(needed > 0);
+}
+
+void ForgeScreen::refreshUseCoin() {
     cost_->setText(format("消耗%d", forge_->cost()));
     cost_->setVisible(forge_->in(Forge::MAIN) != nullptr);
+}
+
+void ForgeScreen::refreshChenggonglv() {
     rate_->setText(format("成功率:%d%%", forge_->rate()));
-    attemptButton_->setEnabled(forge_->ready());
-    refreshCoins();
 }
 
 void ForgeScreen::refreshCoins() {

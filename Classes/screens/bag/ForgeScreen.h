@@ -40,13 +40,17 @@ private:
     }
     bool sell(Equipment& item) override;
     void btnFangruCallback(Equipment& item, ItemPopup& popup);
-    void takeOut(Forge::Slot slot);
+    /// A tap on a slot takes its item out.
+    void menuLancallback(Forge::Slot slot);
     void menuJia();
     void menuJian();
     void attempt();
 
     /// Brings the slots, the readings and the button up to date with the forge.
     void refresh(ForgeSlot::Exit exit = ForgeSlot::Exit::FlyOut);
+    void drawLowCailiaonum(int needed);
+    void refreshUseCoin();
+    void refreshChenggonglv();
     void refreshCoins();
     void showSuccess();
     void showVerdict(const char* picture, int z, double seconds);

@@ -16,6 +16,7 @@ std::vector<ItemAction> actionsFor(const Equipment& item) {
 
 constexpr BagVariant kVariant{
     .name = "HechengLayer",
+    .rowsLogLine = "HechengLayer::drawPack()size=%d",
     .frame = "bg_hecheng.png",
     .countCaptionAt = {852, 590},
     .rowsAfterUse = RowsAfterUse::Unchanged,

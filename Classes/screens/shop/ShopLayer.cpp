@@ -135,7 +135,7 @@ void ShopLayer::handle_refresh_layer() {
 }
 
 void ShopLayer::btnRefCallback() {
-    if (currentRole().getStone() < shop::kRestockPrice) {
+    if (!shop::canPayForRestock(currentRole())) {
         ask(format("您的金币不足%d钻石，无法刷新,是否充值?", shop::kRestockPrice),
             kRechargeQuestion);
     } else {
@@ -192,7 +192,7 @@ void ShopLayer::answerPurchase(bool ok) {
 
 void ShopLayer::answerRestock(bool ok) {
     if (!ok) return log::debug("取消刷新");
-    currentRole().addStone(shop::kRestockPrice);
+    shop::payForRestock(currentRole());
     showBalances();
     refGoods();
 }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr Color kRewardBlue{49, 209, 243};
 constexpr Color kNotDoneGrey{178, 178, 178};
-constexpr double kRowHeights[] = {598.71, 468.99, 339.27, 209.56, 79.84};
 
 std::string itemText(const DailyTasksDateEquipment& item) {
     return format("%s X%d", Config::getInstance()->item(item.itemId).sName, item.count);
@@ -60,20 +59,20 @@ void DailyTasksLayer::initAllButton() {
         const char* icon;
         const DailyTasksDate* task;
         int state;
+        double y;
     } rows[] = {
-        {"DailyTasks/QQIcon.png", tasks.taskShare.get(), tasks.getStateFenXiangQQ()},
-        {"DailyTasks/libao2.png", tasks.taskRecharge.get(), tasks.getStateChongZhi()},
-        {"DailyTasks/libao3.png", tasks.curSignIn, tasks.getStateQianDao()},
-        {"DailyTasks/libao4.png", tasks.curLevel, tasks.getStateShengJi()},
-        {"DailyTasks/libao1.png", tasks.curDungeon, tasks.getStateFuBen()},
+        {"DailyTasks/QQIcon.png", tasks.taskShare.get(), tasks.getStateFenXiangQQ(), 598.71},
+        {"DailyTasks/libao2.png", tasks.taskRecharge.get(), tasks.getStateChongZhi(), 468.99},
+        {"DailyTasks/libao3.png", tasks.curSignIn, tasks.getStateQianDao(), 339.27},
+        {"DailyTasks/libao4.png", tasks.curLevel, tasks.getStateShengJi(), 209.56},
+        {"DailyTasks/libao1.png", tasks.curDungeon, tasks.getStateFuBen(), 79.84},
     };
 
     list_->content().removeChildren();
-    int shown = 0;
     for (const auto& row : rows) {
         if (!row.task) continue;
         list_->content().add(createAItem(row.icon, rewardText(*row.task), row.state, *row.task),
-                             {.at = {252.5, kRowHeights[shown++]}});
+                             {.at = {252.5, row.y}});
     }
 }
 
