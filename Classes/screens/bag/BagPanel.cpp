@@ -55,23 +55,23 @@ BagPanel::BagPanel(const BagVariant& variant, Node& frame, Node& mainMenu,
 }
 
 void BagPanel::menuXiala1() {
-    log::debug("%s::menuXiala1()", variant_.name);
+    BagLog::write(variant_.log.kindToggle);
     kindFilter.toggle();
 }
 
 void BagPanel::menuXiala2() {
-    log::debug("%s::menuXiala2()", variant_.name);
+    BagLog::write(variant_.log.damageToggle);
     damageFilter.toggle();
 }
 
 void BagPanel::menuXialazuo(int kind) {
-    log::debug("%s::menuXialazuo()", variant_.name);
+    BagLog::write(variant_.log.kindChoice);
     kindFilter.choose(kind);
     applyFilters();
 }
 
 void BagPanel::menuXialayou(int damage) {
-    log::debug("%s::menuXialayou( %d )", variant_.name, damage);
+    BagLog::write(variant_.log.damageChoice, damage);
     damageFilter.choose(damage);
     applyFilters();
 }
@@ -79,21 +79,23 @@ void BagPanel::menuXialayou(int damage) {
 void BagPanel::shuaichaPack(int kind, int damage) {
     const Roles& role = currentRole();
     log::debug("%s::shuaichaPack(),Totalsize=%lu", variant_.name, role.vecPackEquipment.size());
-    for (const auto& entry : role.vecPackEquipment) log::debug("iid=%d", entry->iid);
+    for (const auto& entry : role.vecPackEquipment) {
+        BagLog::write(variant_.log.filteredEntry, entry->iid);
+    }
     m_vecCurPackEquipment = bag::filtered(role, {kind, damage, variant_.bothPassesEither});
     drawPack();
 }
 
 void BagPanel::drawPack() {
-    log::debug("%s::drawPack()", variant_.name);
+    BagLog::write(variant_.log.drawStart);
     renumberEntries();
     const int rows = static_cast<int>(m_vecCurPackEquipment.size());
-    log::debug(variant_.rowsLogLine, rows);
+    BagLog::write(variant_.log.rowCount, rows);
     list_->setContentHeight(static_cast<float>(rows) * kRowHeight);
     list_->content().removeChildren();
     Menu* icons = list_->content().add(Menu::create(), {.z = 1, .tag = 100});
     for (int row = 0; row < rows; ++row) drawRow(row, *icons);
-    log::debug("背包栏绘制完毕");
+    BagLog::write(variant_.log.drawEnd);
 }
 
 void BagPanel::refreshPackgridnum() {
@@ -116,7 +118,7 @@ void BagPanel::renumberEntries() {
 
 void BagPanel::drawRow(int row, Node& icons) {
     const Equipment& item = *m_vecCurPackEquipment[row];
-    log::debug("m_vecCurPackEquipment[i]->iPinzhi=%d", item.iPinzhi);
+    BagLog::write(variant_.log.row, item.iPinzhi);
     Node& content = list_->content();
     const float top = content.height() - 14 - kRowHeight * static_cast<float>(row);
     const auto write = [&content](Label* label, Vec2 at) {

@@ -72,15 +72,15 @@ void BagScreen::menuChakanEquip(int row, Equipment& item) {
 }
 
 void BagScreen::btnSaleCallback(Equipment& item, ItemPopup& popup) {
-    log::debug("%s::btnSaleCallback()", variant_.name);
-    log::debug("inum=%d", item.inum);
+    BagLog::write(variant_.log.sale);
+    BagLog::write(variant_.log.soldCount, item.inum);
     if (!sell(item)) return popup.refuse("装备正在使用无法卖出");
     refreshBag();
     popup.close();
 }
 
 void BagScreen::btnUseCallback(Equipment& item, ItemPopup& popup) {
-    log::debug("%s::btnUseCallback()", variant_.name);
+    BagLog::write(variant_.log.use);
     announce(bag::use(currentRole(), item));
     bag_->refreshPackgridnum();
     onItemUsed();

@@ -16,12 +16,14 @@ std::vector<ItemAction> actionsFor(const Equipment& item) {
 
 constexpr BagVariant kVariant{
     .name = "HechengLayer",
-    .rowsLogLine = "HechengLayer::drawPack()size=%d",
     .frame = "bg_hecheng.png",
     .countCaptionAt = {852, 590},
     .rowsAfterUse = RowsAfterUse::Unchanged,
     .actionsFor = actionsFor,
     .greenAttributes = false,
+    .log = {.filteredEntry = "iid=%d",
+            .rowCount = "HechengLayer::drawPack()size=%d",
+            .row = "m_vecCurPackEquipment[i]->iPinzhi=%d"},
 };
 
 constexpr ForgeScreen::Look kLook{

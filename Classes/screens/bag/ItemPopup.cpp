@@ -90,7 +90,7 @@ void ItemPopup::describe(const Equipment& item) {
     const Sprite* picture = panel_->add(Sprite::create(iconOf(item)), {.at = kPictureAt});
     panel_->add(qualityFrame(item), {.at = kPictureAt});
     panel_->add(nameLabel(item, 28, kColumnWidth), {.at = kNameAt, .anchor = anchor::kLeft});
-    log::debug("laName=%f", kNameAt.y);
+    BagLog::write(variant_.log.popup, kNameAt.y);
     const float footY = kPictureAt.y - picture->height() / 2 - 25;
     panel_->add(requirementLabel(item, 20), {.at = {42, footY}, .anchor = anchor::kLeft});
 

@@ -22,6 +22,11 @@ constexpr BagVariant kVariant{
     .actionsFor = actionsFor,
     .noticeStaySeconds = 0,
     .noticeFadeSeconds = 1,
+    .log = {.filteredEntry = "iid=%d",
+            .drawStart = "QianghuaLayer::drawPack()",
+            .rowCount = "Curpacksize=%d",
+            .sale = "QianghuaLayer::btnSaleCallback()",
+            .use = "QianghuaLayer::btnUseCallback()"},
 };
 
 constexpr ForgeScreen::Look kLook{

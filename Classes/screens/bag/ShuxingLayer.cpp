@@ -66,6 +66,16 @@ constexpr BagVariant kVariant{
     .rowsAfterUse = RowsAfterUse::Filtered,
     .actionsFor = actionsFor,
     .closeAfterUseSeconds = 0.1,
+    .log = {.kindToggle = "ShuxingLayer::menuXiala1()",
+            .damageToggle = "ShuxingLayer::menuXiala2()",
+            .kindChoice = "ShuxingLayer::menuXialazuo()",
+            .damageChoice = "ShuxingLayer::menuXialayou( %d )",
+            .drawStart = "ShuxingLayer::drawPack()",
+            .drawEnd = "背包栏绘制完毕",
+            .popup = "laName=%f",
+            .sale = "ShuxingLayer::btnSaleCallback()",
+            .soldCount = "inum=%d",
+            .use = "ShuxingLayer::btnUseCallback()"},
 };
 
 }  // namespace

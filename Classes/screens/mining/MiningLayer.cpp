@@ -116,9 +116,11 @@ void MiningLayer::runShuiJing(const ore::Yield& yield, Vec2 from) {
     _shuiJingKuang->showCount(yield.colour);
 
     const Vec2 start = toLocal(_bg->toWindow(from));
-    const Vec2 target = toLocal(_shuiJingKuang->counterPoint(yield.colour));
-    log::debug("type : %d 数量 : %d Point X:%f  Y:%f", yield.colour, yield.count, target.x,
-               target.y);
+    const Vec2 counter = _shuiJingKuang->counterPoint(yield.colour);
+    const Vec2 target = toLocal(counter);
+    const Vec2 onBackdrop = _bg->toLocal(counter);
+    log::debug("type : %d 数量 : %d Point X:%f  Y:%f", yield.colour, yield.count, onBackdrop.x,
+               onBackdrop.y);
     for (int i = 0; i < yield.count; ++i) {
         add(Sprite::create(ShardPanel::iconOf(yield.colour)), {.at = start, .z = 200})
             ->run(act::sequence({act::wait(0.3 + 0.2 * i),
