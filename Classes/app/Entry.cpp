@@ -26,8 +26,7 @@ void credit(int gold, int diamonds) {
         role->addCoin(negated(gold));
         role->addStone(negated(diamonds));
         saveGame();
-        if (diamonds >= taskTable::kRechargeStones)
-            DailyTasksDateInstance::getInstance()->finishChongZhi();
+        DailyTasksDateInstance::recordPurchase(diamonds);
     }
 
     DiyHandler* layer = DiyHandler::visibleHandler();

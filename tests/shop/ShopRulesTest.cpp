@@ -74,6 +74,15 @@ TEST_F(ShopRules, ARestockDrawsOnceForEachSlot) {
     EXPECT_THAT(role.vecShopIDisSale, testing::Each(false));
 }
 
+TEST_F(ShopRules, ARestockOutOfTurnTakesFiftyStones) {
+    role.addStone(role.getStone() - 49);
+    EXPECT_FALSE(shop::canPayForRestock(role));
+    role.addStone(-1);
+    EXPECT_TRUE(shop::canPayForRestock(role));
+    shop::payForRestock(role);
+    EXPECT_EQ(role.getStone(), 0);
+}
+
 TEST_F(ShopRules, APurchaseTakesOnlyThePriceThatIsCoveredCoinsFirst) {
     struct Case {
         int coinPrice, stonePrice, coins, stones;

@@ -144,6 +144,10 @@ void DailyTasksDateInstance::finishChongZhi() {
     if (getStateChongZhi() == TASK_OPEN) setStateChongZhi(TASK_CLAIMABLE);
 }
 
+void DailyTasksDateInstance::recordPurchase(int stones) {
+    if (stones >= taskTable::kRechargeStones) getInstance()->finishChongZhi();
+}
+
 void DailyTasksDateInstance::claim(const DailyTasksDate& task) {
     task.payTo(currentRole());
     switch (task.type) {

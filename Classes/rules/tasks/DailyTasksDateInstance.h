@@ -39,6 +39,9 @@ public:
     /// Judges the level task by that level.
     void finishShengJi(int level);
     void finishChongZhi();
+    /// Stones were bought; enough of them at once finish the recharge task. Builds the manager only
+    /// then.
+    static void recordPurchase(int stones);
 
     /// Pays a task's reward to the current character and marks its kind of task as claimed.
     void claim(const DailyTasksDate& task);

@@ -178,7 +178,7 @@ Node* ShopLayer::ask(const std::string& question, int tag) {
 }
 
 void ShopLayer::msgCallback(int tag, bool ok) {
-    if (tag > kPurchaseQuestions) return answerPurchase(ok);
+    if (tag >= kPurchaseQuestions) return answerPurchase(ok);
     if (tag == kRestockQuestion) return answerRestock(ok);
     if (ok) goTo(Screen::Recharge);
 }
