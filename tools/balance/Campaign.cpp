@@ -68,8 +68,9 @@ void Campaign::noteCharacter(DungeonRecord& dungeon) {
     dungeon.coins = role_.iCoin;
     dungeon.maxHP = role_.maxHP();
     dungeon.enhancement = 0;
+    const auto worn = static_cast<double>(role_.vecBodyEquipment.size());
     for (const Equipment* piece : role_.vecBodyEquipment) {
-        dungeon.enhancement += 1.0 * piece->qianghua / role_.vecBodyEquipment.size();
+        dungeon.enhancement += piece->qianghua / worn;
     }
 }
 

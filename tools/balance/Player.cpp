@@ -21,7 +21,7 @@ void Player::prepare() {
     while (style_.usesForge && (synthesise() || enhance())) wardrobe_.wearBest();
 }
 
-void Player::claimTasks() {
+void Player::claimTasks() const {
     DailyTasksDateInstance& tasks = *DailyTasksDateInstance::getInstance();
     tasks.finishShengJi(role_.iLevel);
     while (tasks.getStateShengJi() == TASK_CLAIMABLE) tasks.claim(*tasks.curLevel);

@@ -20,7 +20,7 @@ public:
     int coinsSpent() const { return coinsSpent_; }
 
 private:
-    void claimTasks();
+    void claimTasks() const;
     void useItems();
     void spendPoints();
 

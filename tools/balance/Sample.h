@@ -12,6 +12,7 @@ namespace balance {
 template <class Record, class Measure>
 double medianOf(const std::vector<Record>& records, Measure measure) {
     std::vector<double> values;
+    values.reserve(records.size());
     for (const Record& record : records) values.push_back(std::invoke(measure, record));
     std::ranges::sort(values);
     return values[values.size() / 2];
