@@ -57,6 +57,13 @@ Sprite* pointingHand(Vec2 target) {
     return hand;
 }
 
+Sprite* dimBehind(Label& label, Size size) {
+    Sprite* strip =
+        label.add(Sprite::create("mengban.png"), {.at = label.size().center(), .z = -1});
+    strip->crop({{0, 0}, size});
+    return strip;
+}
+
 Color qualityColor(int quality, Color otherwise) {
     return quality >= 1 && quality <= 5 ? kQualityColors[quality - 1] : otherwise;
 }

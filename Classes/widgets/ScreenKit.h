@@ -37,6 +37,9 @@ void showPressHighlight(engine::Button& button, const engine::Touch& touch,
 /// The tutorial hand, turned to point up and right at `target` and nudging towards it for ever.
 engine::Sprite* pointingHand(engine::Vec2 target);
 
+/// Puts a dark strip behind a passing label, to dim the texts beneath. It does not fade with it.
+engine::Sprite* dimBehind(engine::Label& label, engine::Size size);
+
 /// The colour of an item's name; `otherwise` for a quality outside 1 to 5.
 engine::Color qualityColor(int quality, engine::Color otherwise = engine::kWhite);
 

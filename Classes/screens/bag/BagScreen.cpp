@@ -18,15 +18,12 @@ TextStyle styleOf(const chest::Prize& prize) {
     return bold(kPrizeSize, qualityColor(prize.quality, kPrizeGreen));
 }
 
-/// A prize that pops up after a delay and fades, on a dark strip that dims the texts beneath.
+/// A prize that pops up after a delay and fades.
 Label* prizeLabel(const chest::Prize& prize, double delay) {
     Label* label = Label::create(prize.text, styleOf(prize).withOutline(), {.maxWidth = 340});
-    Sprite* strip =
-        label->add(Sprite::create("mengban.png"), {.at = label->size().center(), .z = -1});
-    strip->crop({{0, 0}, {360, kPrizeSize}});
     const Action life = act::sequence({act::wait(delay), act::scaleTo(0.1, 1), act::wait(1),
                                        act::fadeOut(0.2), act::removeSelf()});
-    strip->run(life);
+    dimBehind(*label, {360, kPrizeSize})->run(life);
     label->run(life);
     label->setScale(0.001F);
     return label;

@@ -136,10 +136,13 @@ void DailyTasksLayer::showReward(const DailyTasksDate& task) {
 
 void DailyTasksLayer::floatText(const std::string& text, Color color, int line, double delay) {
     const Vec2 place{width() / 2, height() / 5 * 3 + static_cast<float>(line * 65)};
-    add(Label::create(text, bold(50, color).withOutline()), {.at = place, .z = 999999, .scale = 0})
-        ->run(act::sequence({act::wait(delay), act::scaleTo(0.3, 1), act::wait(0.3),
-                             act::together({act::fadeOut(0.5), act::moveBy(0.5, {0, 100})}),
-                             act::removeSelf()}));
+    Label* label = add(Label::create(text, bold(50, color).withOutline()),
+                       {.at = place, .z = 999999, .scale = 0});
+    label->run(act::sequence({act::wait(delay), act::scaleTo(0.3, 1), act::wait(0.3),
+                              act::together({act::fadeOut(0.5), act::moveBy(0.5, {0, 100})}),
+                              act::removeSelf()}));
+    dimBehind(*label, {label->width() + 40, 65})
+        ->run(act::sequence({act::wait(delay + 0.6), act::fadeOut(0.5)}));
 }
 
 void DailyTasksLayer::menuBackWorld() {
