@@ -77,9 +77,11 @@ configure() {
     $current || cmake -S "$ROOT" --preset "$preset" "${@/#/-D}" >&2 || build_failed
 }
 
-# build PRESET TARGET
+# build PRESET TARGET: quiet when everything is built already, as it is at most starts.
 build() {
-    cmake --build "$(build_directory "$1")" --target "$2" >&2 || build_failed
+    cmake --build "$(build_directory "$1")" --target "$2" 2>&1 |
+        sed -u -e '/^ninja: no work to do\.$/d' -e '/^\[0\/[0-9]*\] Re-checking globbed directories\.\.\.$/d' >&2 ||
+        build_failed
 }
 
 # run_tests PRESET [CTEST ARGUMENT...]
