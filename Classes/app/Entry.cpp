@@ -10,6 +10,7 @@
 #include "screens/tasks/DailyTasksLayer.h"
 #include "services/DataDirectory.h"
 #include "services/FileIO.h"
+#include "services/Host.h"
 #include "services/TimeService.h"
 #include "widgets/DiyHandler.h"
 #include "widgets/LoadingLayer.h"
@@ -46,7 +47,12 @@ int runGame(const LaunchOptions& options) {
     setTimeServer(options.timeServer, options.timeKey);
 
     GameApplication application;
-    return runInWindow(application, {"塔沃远征", options.windowWidth, options.windowHeight});
+    return runInWindow(application, {.title = "塔沃远征",
+                                     .width = options.windowWidth,
+                                     .height = options.windowHeight,
+                                     .refused = [](const std::string& sentence) {
+                                         Host::call("refuse", {sentence});
+                                     }});
 }
 
 void creditPurchase(int gold, int diamonds) {

@@ -12,7 +12,9 @@
 #include "services/FileIO.h"
 #include "services/TableLoader.h"
 #include "services/TimeService.h"
+#include "services/WriteWatch.h"
 #include "widgets/DiyHandler.h"
+#include "widgets/MessageBox.h"
 
 using namespace engine;
 
@@ -22,12 +24,31 @@ constexpr int kDesignWidth = 1152;
 constexpr int kDesignHeight = 768;
 constexpr double kFrameInterval = 1.0 / 45;
 
+/// Once for each spell of failed writes, on whatever screen the player sees by then.
+void tellThatSavingFails() {
+    Stage::shared().post([] {
+        if (DiyHandler* layer = DiyHandler::visibleHandler()) {
+            layer->add(MessageBox::create(
+                "游戏无法保存!\n请清理磁盘空间,\n或让存档文件夹可以写入。", true));
+        }
+    });
+}
+
 }  // namespace
 
-bool GameApplication::launch() {
-    Settings::shared().open(dataDirectory::path());
-    log::debug("%s", Settings::shared().path());
+std::string GameApplication::prepare() {
+    Settings& settings = Settings::shared();
+    if (std::optional<std::string> refusal = settings.open(dataDirectory::path())) return *refusal;
+    log::debug("%s", settings.path());
+    settings.setWriteListener(
+        [](bool written) { writeWatch::record(writeWatch::Store::Settings, written); });
+    writeWatch::setListener(tellThatSavingFails);
 
+    loadConfigTables();
+    return loadGame().value_or("");
+}
+
+bool GameApplication::launch() {
     Stage& stage = Stage::shared();
     stage.setFrameInterval(kFrameInterval);
     stage.fixDesignHeight(kDesignHeight);
@@ -38,8 +59,6 @@ bool GameApplication::launch() {
     config.fScale = static_cast<float>(std::min(1.0, config.iWinWidth / double{kDesignWidth}));
     config.bFighting = false;
 
-    loadConfigTables();
-    loadGame();
     setSceneBuilder(buildScene);
     goTo(Screen::Title);
     return true;

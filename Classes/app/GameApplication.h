@@ -8,6 +8,8 @@
 /// in the background is measured by the server's clock, so that a battle can make it up.
 class GameApplication : public engine::Application {
 public:
+    /// Opens the settings and the save, and loads the tables and the characters.
+    std::string prepare() override;
     bool launch() override;
     void enterBackground() override;
     void enterForeground() override;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "model/Config.h"
 #include "services/DataDirectory.h"
 #include "services/SaveFormat.h"
+#include "services/WriteWatch.h"
 
 namespace {
 
@@ -24,9 +27,12 @@ FileIO gameSave() {
 
 }  // namespace
 
-void loadGame() {
+std::optional<std::string> loadGame() {
     FileIO file = gameSave();
-    if (!file.readFile()) file.writeFile();
+    const FileIO::Outcome outcome = file.readFile();
+    if (!outcome.refusal.empty()) return outcome.refusal;
+    if (!outcome.found) file.writeFile();
+    return std::nullopt;
 }
 
 void saveGame() {
@@ -42,27 +48,45 @@ bool FileIO::ifExist() {
     return files::read(shareFileIO()->path_).has_value();
 }
 
-bool FileIO::readFile() {
+FileIO::Outcome FileIO::readFile() {
     if (untouchable_ == path_) untouchable_.clear();
-    const std::optional<std::string> content = files::read(path_);
-    if (!content) {
-        if (files::exists(path_)) keepDamagedFile(false);
-        return false;
+    files::Contents contents = files::readRegular(path_, kLargestSave);
+    switch (contents.found) {
+        case files::Found::Nothing:
+            return {};
+        case files::Found::NotAFile:
+        case files::Found::Unreadable:
+            // Its bytes may be sound, and are the player's: neither damage nor ours to replace.
+            untouchable_ = path_;
+            return {.found = true, .refusal = files::refusal(path_, contents)};
+        case files::Found::Bytes:
+        case files::Found::TooLarge:
+            break;
     }
-    setBytes(*content);
+    setBytes(std::move(contents.bytes));
     readSave(*this);
 
+    if (contents.found == files::Found::TooLarge) {
+        // The copy must be the whole file, which only the file itself is.
+        keepDamagedFile(false);
+        writeFile();
+        return {.found = true};
+    }
     // A sound save is one that would be written back just as it is.
     FileIO rewritten;
     writeSave(rewritten);
     if (!bytes_.empty() && rewritten.bytes_ != bytes_) keepDamagedFile(true);
-    return true;
+    return {.found = true};
 }
 
-void FileIO::keepDamagedFile(bool readable) {
+void FileIO::keepDamagedFile(bool copyBytes) {
     const std::string aside = files::freeDamagedName(path_);
-    if (readable ? files::replace(aside, bytes_) : std::rename(path_.c_str(), aside.c_str()) == 0) {
+    if (copyBytes ? files::replace(aside, bytes_)
+                  : std::rename(path_.c_str(), aside.c_str()) == 0) {
         engine::log::error("the save is damaged; it is kept as %s", aside);
+        damaged_ = DamagedSave{
+            .keptAs = std::filesystem::path(aside).filename().string(),
+            .charactersRead = static_cast<int>(Config::getInstance()->listRoles.size())};
     } else {
         engine::log::error("%s is damaged and no copy can be kept; it will be left alone", path_);
         untouchable_ = path_;
@@ -72,9 +96,12 @@ void FileIO::keepDamagedFile(bool readable) {
 bool FileIO::writeFile() {
     setBytes({});
     writeSave(*this);
-    if (path_ != untouchable_ && files::replace(path_, bytes_)) return true;
-    engine::log::error("cannot write the save to %s", path_);
-    return false;
+    // A file left alone on purpose is no failure to tell the player of.
+    if (path_ == untouchable_) return false;
+    const bool written = files::replace(path_, bytes_);
+    if (!written) engine::log::error("cannot write the save to %s", path_);
+    writeWatch::record(writeWatch::Store::Save, written);
+    return written;
 }
 
 void FileIO::setBytes(std::string bytes) {

@@ -1,8 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+/// A damaged save that a load kept aside, for telling the player.
+struct DamagedSave {
+    std::string keptAs;  ///< The name of the copy, in the data directory.
+    int charactersRead = 0;
+};
 
 /// The save file, read and written whole. The typed operations work on its bytes in memory, in
 /// little-endian order; SaveFormat.h lays the game out with them.
@@ -14,9 +22,17 @@ public:
 
     void setFileName(std::string path) { path_ = std::move(path); }
 
-    /// Loads the characters into `Config`; false when the file cannot be read. A file that is
-    /// unreadable, cut short or in need of repair is first kept as "NAME.damaged".
-    bool readFile();
+    /// What a read came to.
+    struct Outcome {
+        bool found = false;  ///< Whether there was a file to load from.
+        /// Not empty when the file is there but cannot be used at all (not a regular file, or
+        /// not readable): then it is left alone, and this says why, for the player.
+        std::string refusal{};
+    };
+
+    /// Loads the characters into `Config`. A file that is cut short, too large or in need of
+    /// repair is first kept as "NAME.damaged".
+    Outcome readFile();
     /// Replaces the file with what `Config` holds. On failure the old file stays.
     bool writeFile();
 
@@ -42,8 +58,14 @@ public:
     /// Starts over on these bytes.
     void setBytes(std::string bytes);
 
+    /// The damaged save that the last load kept aside, once: later calls give nothing.
+    static std::optional<DamagedSave> takeDamagedSave() { return std::exchange(damaged_, {}); }
+
 private:
-    void keepDamagedFile(bool readable);
+    /// Keeps the bytes that were read as a copy, or else moves the file itself aside.
+    void keepDamagedFile(bool copyBytes);
+
+    static inline std::optional<DamagedSave> damaged_;
 
     /// A damaged file that could not be kept aside, and so must not be written over.
     static inline std::string untouchable_;
@@ -54,8 +76,9 @@ private:
     bool cutShort_ = false;
 };
 
-/// Loads the game's save, or writes a new one when there is none.
-void loadGame();
+/// Loads the game's save, or writes a new one when there is none. When the save is there but
+/// cannot be used at all, it is left alone and the result says why, for the player.
+std::optional<std::string> loadGame();
 
 /// Writes the game's save, making the data directory if it has gone.
 void saveGame();

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <cstddef>
+
 class FileIO;
 
 // The layout of the save file; docs/save-format.md has it as a table.
+
+/// The most entries of a bag that are read. Play reaches a few hundred at most; what lies beyond
+/// is damage, and would only make the bag screens slow and greedy.
+inline constexpr int kLargestBag = 2000;
+/// The largest save that is read: three characters with bags at that bound take about 80 kB.
+inline constexpr std::size_t kLargestSave = 1024 * 1024;
 
 /// Writes `Config`'s selection, player identifier and characters.
 void writeSave(FileIO& file);
 
 /// Reads them into `Config`, as far as the bytes go, bringing every number that indexes a table
-/// into its range. A character whose record is cut short is left out.
+/// into its range. A character whose record is cut short is left out, and so are a bag's entries
+/// beyond `kLargestBag`.
 void readSave(FileIO& file);

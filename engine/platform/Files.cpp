@@ -1,11 +1,14 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace engine::files {
@@ -14,38 +17,57 @@ namespace {
 /// An open file, closed when it goes.
 class Descriptor {
 public:
+    /// Never waits for a peer: a FIFO opens at once, or not at all.
     Descriptor(const std::string& path, int flags)
-        : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+        : number_(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666)),
+          error_(number_ < 0 ? errno : 0) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
         if (number_ >= 0) ::close(number_);
     }
 
-    std::optional<std::string> readAll() const {
+    bool isOpen() const { return number_ >= 0; }
+    int error() const { return error_; }
+
+    bool isRegular() const {
+        struct stat status {};
+        return number_ >= 0 && ::fstat(number_, &status) == 0 && S_ISREG(status.st_mode);
+    }
+
+    /// Up to one byte more than `largest`, which tells that there are more.
+    std::optional<std::string> readUpTo(std::size_t largest) {
         std::string bytes;
         std::array<char, 16384> chunk{};
-        for (;;) {
-            const ssize_t count = ::read(number_, chunk.data(), chunk.size());
+        while (bytes.size() <= largest) {
+            const std::size_t room = largest - bytes.size();
+            const std::size_t wanted = room < chunk.size() ? room + 1 : chunk.size();
+            const ssize_t count = ::read(number_, chunk.data(), wanted);
             if (count == 0) return bytes;
-            if (count < 0 && errno != EINTR) return std::nullopt;
+            if (count < 0 && errno != EINTR) {
+                error_ = errno;
+                return std::nullopt;
+            }
             if (count > 0) bytes.append(chunk.data(), static_cast<std::size_t>(count));
         }
+        return bytes;
     }
 
     bool writeAll(std::string_view bytes) const {
+        if (!isRegular()) return false;
         while (!bytes.empty()) {
             const ssize_t count = ::write(number_, bytes.data(), bytes.size());
             if (count < 0 && errno != EINTR) return false;
             if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
         }
-        return number_ >= 0;
+        return true;
     }
 
     bool flushToDisk() const { return ::fsync(number_) == 0; }
 
 private:
     int number_;
+    int error_;
 };
 
 constexpr int kOverwrite = O_WRONLY | O_CREAT | O_TRUNC;
@@ -57,8 +79,32 @@ bool exists(const std::string& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
+Contents readRegular(const std::string& path, std::size_t largest) {
+    Descriptor file(path, O_RDONLY);
+    if (!file.isOpen()) {
+        return {.found = file.error() == ENOENT ? Found::Nothing : Found::Unreadable,
+                .error = file.error()};
+    }
+    if (!file.isRegular()) return {.found = Found::NotAFile};
+    std::optional<std::string> bytes = file.readUpTo(largest);
+    if (!bytes) return {.found = Found::Unreadable, .error = file.error()};
+    if (bytes->size() <= largest) return {.found = Found::Bytes, .bytes = std::move(*bytes)};
+    bytes->resize(largest);
+    return {.found = Found::TooLarge, .bytes = std::move(*bytes)};
+}
+
 std::optional<std::string> read(const std::string& path) {
-    return Descriptor(path, O_RDONLY).readAll();
+    Contents contents = readRegular(path);
+    if (contents.found != Found::Bytes) return std::nullopt;
+    return std::move(contents.bytes);
+}
+
+std::string refusal(const std::string& path, const Contents& contents) {
+    if (contents.found == Found::NotAFile) {
+        return path + " is not a regular file: move it away, or give another --data-dir.";
+    }
+    return "The game cannot read " + path + " (" + std::strerror(contents.error) +
+           "): make it readable, or give another --data-dir.";
 }
 
 bool write(const std::string& path, std::string_view bytes) {
@@ -67,7 +113,10 @@ bool write(const std::string& path, std::string_view bytes) {
 
 bool replace(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
-    const Descriptor file(temporary, kOverwrite);
+    // Whatever a crash or a stranger left under that name goes first, so that the new file is a
+    // file of our own and nothing beyond it is written through a link.
+    ::unlink(temporary.c_str());
+    const Descriptor file(temporary, kOverwrite | O_EXCL);
     if (!file.writeAll(bytes) || !file.flushToDisk() ||
         std::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());

@@ -1,17 +1,39 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
-/// Whole files, read and written in one step.
+/// Whole files, read and written in one step. Only regular files are read or written: whatever
+/// else is at a path (a FIFO, a device, a folder) is refused without waiting for it.
 namespace engine::files {
+
+/// What a read found at a path.
+enum class Found { Bytes, Nothing, NotAFile, Unreadable, TooLarge };
+
+struct Contents {
+    Found found = Found::Nothing;
+    /// With TooLarge, the first of them, as many as were allowed.
+    std::string bytes{};
+    /// The system's reason, with Unreadable.
+    int error = 0;
+};
 
 /// Whether anything at all is at that path.
 bool exists(const std::string& path);
 
+/// Reads a regular file of at most `largest` bytes.
+Contents readRegular(const std::string& path,
+                     std::size_t largest = std::numeric_limits<std::size_t>::max());
+
 /// Nothing when the file cannot be read.
 std::optional<std::string> read(const std::string& path);
+
+/// For a file that is there and whole but cannot be used (NotAFile or Unreadable), one sentence
+/// that tells the player what is wrong and what to do.
+std::string refusal(const std::string& path, const Contents& contents);
 
 /// Overwrites a file in place. For copies that can be made again.
 bool write(const std::string& path, std::string_view bytes);

@@ -53,12 +53,26 @@ Settings& Settings::shared() {
     return settings;
 }
 
-void Settings::open(const std::string& directory) {
-    *this = Settings();
+std::optional<std::string> Settings::open(const std::string& directory) {
+    values_.clear();
+    unsaved_ = false;
     path_ = directory + (directory.ends_with('/') ? "" : "/") + "settings.xml";
-    if (!files::exists(path_)) return;
-    const std::optional<std::string> text = files::read(path_);
-    if (text && parse(*text)) return;
+    const files::Contents contents = files::readRegular(path_, kLargestFile);
+    switch (contents.found) {
+        case files::Found::Nothing:
+            return std::nullopt;
+        case files::Found::NotAFile:
+        case files::Found::Unreadable: {
+            std::string sentence = files::refusal(path_, contents);
+            path_.clear();
+            return sentence;
+        }
+        case files::Found::Bytes:
+            if (parse(contents.bytes)) return std::nullopt;
+            break;
+        case files::Found::TooLarge:
+            break;
+    }
 
     values_.clear();
     const std::string aside = files::freeDamagedName(path_);
@@ -68,6 +82,7 @@ void Settings::open(const std::string& directory) {
         log::error("%s can be neither read nor set aside; settings will not be kept", path_);
         path_.clear();
     }
+    return std::nullopt;
 }
 
 bool Settings::parse(const std::string& text) {
@@ -112,6 +127,7 @@ void Settings::flush() {
     document.save(text, "  ");
     unsaved_ = !files::replace(path_, text.str());
     if (unsaved_) log::error("cannot write the settings to %s", path_);
+    if (writeListener_) writeListener_(!unsaved_);
 }
 
 }  // namespace engine

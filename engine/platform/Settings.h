@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -12,8 +14,13 @@ public:
     /// The program's store. It lives in memory only until `open` gives it a file.
     static Settings& shared();
 
-    /// Loads the store kept in `directory`. An unreadable file is set aside and reads as empty.
-    void open(const std::string& directory);
+    /// The largest file that is read; the same bound as `bytes` lets in.
+    static constexpr std::size_t kLargestFile = 256 * 1024;
+
+    /// Loads the store kept in `directory`. A damaged or oversized file is set aside and reads as
+    /// empty. One that is no regular file, or that cannot be read at all, is left alone: the result
+    /// is then a sentence for the player, and the store keeps nothing.
+    std::optional<std::string> open(const std::string& directory);
     const std::string& path() const { return path_; }
 
     int getInt(const std::string& key, int fallback = 0) const;
@@ -24,9 +31,15 @@ public:
     /// Writes what an earlier, failed write left unsaved.
     void flush();
 
+    /// Told whether each attempt to write the file succeeded. Kept across `open`.
+    void setWriteListener(std::function<void(bool written)> listener) {
+        writeListener_ = std::move(listener);
+    }
+
 private:
     bool parse(const std::string& text);
 
+    std::function<void(bool)> writeListener_;
     std::string path_;
     std::map<std::string, int> values_;
     bool unsaved_ = false;

@@ -97,15 +97,21 @@ private:
 }  // namespace
 
 int runInWindow(Application& application, const WindowOptions& options) {
-    if (!fonts::available()) {
-        log::write("No font covers Chinese: install one, such as the package fonts-noto-cjk.");
+    const auto refuse = [&](const std::string& sentence) {
+        log::write(sentence);
+        if (options.refused) options.refused(sentence);
         return 1;
+    };
+    if (!fonts::available()) {
+        return refuse("No font covers Chinese: install one, such as the package fonts-noto-cjk.");
+    }
+    if (const std::string sentence = application.prepare(); !sentence.empty()) {
+        return refuse(sentence);
     }
     const std::unique_ptr<Window> window =
         Window::open(options.title, options.width, options.height);
     if (!window) {
-        log::write("No window can be opened: start the game on a desktop, or set DISPLAY.");
-        return 1;
+        return refuse("No window can be opened: start the game on a desktop, or set DISPLAY.");
     }
 
     Stage& stage = Stage::shared();

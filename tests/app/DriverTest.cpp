@@ -1,7 +1,9 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/platform/Files.h"
 #include "play/Monkey.h"
@@ -37,6 +39,54 @@ TEST(DriverProgram, ItsStatusAndOutputSayHowTheScriptEnded) {
         EXPECT_EQ(WEXITSTATUS(status), c.status) << c.options << c.script;
         EXPECT_THAT(engine::files::read(folder.path("said")).value_or(""), HasSubstr(c.said));
     }
+}
+
+TEST(DriverProgram, ASaveOrSettingsThatIsNoFileStopsTheStartAndIsLeftAlone) {
+    for (const std::string file : {"data.db", "settings.xml"}) {
+        const TempDirectory folder;
+        std::filesystem::create_directory(folder.path("data"));
+        ASSERT_EQ(mkfifo(folder.path("data/" + file).c_str(), 0600), 0);
+        // Without the check, the start waits on the FIFO for ever.
+        const std::string command = "cd '" + folder.path() +
+                                    "' && timeout 20 '" TAVO_PLAY
+                                    "' --data-dir data --offline </dev/null >said 2>&1; exit $?";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 1) << file;
+        EXPECT_EQ(engine::files::read(folder.path("said")),
+                  "tavo-play: data/" + file +
+                      " is not a regular file: move it away, or give another --data-dir.\n");
+        EXPECT_TRUE(std::filesystem::is_fifo(folder.path("data/" + file)));
+        EXPECT_FALSE(std::filesystem::exists(folder.path("data/data.db.damaged")));
+    }
+}
+
+TEST(DriverProgram, AFullDiskIsToldOnceAndThePlayGoesOn) {
+    const TempDirectory folder;
+    std::filesystem::create_directory(folder.path("disk"));
+    engine::files::write(folder.path("before"), "skip-tutorials\nhero 阿塔\nopen hub\n");
+    const std::string told = R"("游戏无法保存!\n请清理磁盘空间,\n或让存档文件夹可以写入。")";
+    engine::files::write(folder.path("after"),
+                         "open hub\nexpect " + told +
+                             "\ntap msgbox_quedingN.png\nopen shop\nopen hub\nabsent " + told +
+                             "\ncredit 0 60\nwait 0.1\nexpect \"充值成功!获得60钻石!\"\nabsent " +
+                             told + "\n");
+    // A disk of its own, in a mount namespace of its own, which is filled up between the runs.
+    const std::string command = "cd '" + folder.path() +
+                                "' && unshare --map-root-user --mount sh -c '"
+                                "mount -t tmpfs -o size=512k tmpfs disk 2>/dev/null || exit 77; "
+                                "play() { timeout 60 \"$0\" --data-dir disk/data --offline; }; "
+                                "play <before && { head -c 1m /dev/zero >disk/filler; "
+                                "play <after; }' '" TAVO_PLAY "' >said 2>&1";
+    const int status = WEXITSTATUS(std::system(command.c_str()));
+    const bool noNamespace =
+        status == 1 && engine::files::read(folder.path("said")) ==
+                           "unshare: unshare failed: Operation not permitted\n";
+    if (status == 77 || noNamespace) {
+        GTEST_SKIP() << "no small disk can be mounted here";
+    }
+    EXPECT_EQ(status, 0) << engine::files::read(folder.path("said")).value_or("");
+    EXPECT_THAT(engine::files::read(folder.path("said")).value_or(""),
+                HasSubstr("error: cannot write the save"));
 }
 
 TEST_F(DriverTest, AnEditBoxIsOneTextWithTheBoxsPlaceAndSize) {

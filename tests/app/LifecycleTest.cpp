@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/platform/Files.h"
 #include "engine/scene/Stage.h"
 #include "services/TimeService.h"
 #include "support/GameFixture.h"
@@ -66,4 +67,45 @@ TEST_F(LifecycleTest, TheSaveComesBeforeTheQueryAndABackwardClockMeasuresNothing
     EXPECT_TRUE(savedFirst);
     EXPECT_EQ(queries, 2);
     EXPECT_THAT(witness.seen, testing::ElementsAre(0));
+}
+
+TEST_F(LifecycleTest, ADamagedSaveIsToldOnceOnTheSelectionWithWhatWasRead) {
+    play("skip-tutorials; hero 甲甲; hero 乙乙");
+    session().restart([&] {
+        const std::string save = engine::files::read(data.path("data.db")).value_or("");
+        engine::files::write(data.path("data.db"), save.substr(0, save.size() - 10));
+    });
+    constexpr const char* kTold = "\"存档已损坏,读出了1个角色。原存档保存为data.db.damaged。\"";
+    play(std::string("open selection; expect ") + kTold);
+    play("tap msgbox_quedingN.png; open hub; open selection");
+    play(std::string("absent ") + kTold);
+    EXPECT_EQ(config().listRoles.size(), 1U);
+}
+
+TEST_F(LifecycleTest, AFailingSaveIsToldOncePerSpellAndTheGameGoesOn) {
+    constexpr const char* kTold = R"("游戏无法保存!\n请清理磁盘空间,\n或让存档文件夹可以写入。")";
+    const std::string tell = std::string("expect ") + kTold;
+    const std::string quiet = std::string("absent ") + kTold;
+    const auto blockWrites = [&](const char* file, bool blocked) {
+        const std::string in = data.path(std::string(file) + ".tmp");
+        if (blocked)
+            std::filesystem::create_directory(in);
+        else
+            std::filesystem::remove(in);
+    };
+    play("skip-tutorials; hero 阿塔; open hub");
+
+    blockWrites("data.db", true);
+    play("credit 0 60; wait 0.1; expect \"充值成功!获得60钻石!\"; " + tell);
+    play("tap msgbox_quedingN.png 2; tap msgbox_quedingN.png; open shop; open hub; " + quiet);
+    EXPECT_EQ(currentRole().iStone, 60);
+
+    blockWrites("data.db", false);
+    play("open shop; " + quiet);
+    blockWrites("settings.xml", true);
+    play("open tasks; " + tell);
+    blockWrites("settings.xml", false);
+    play("tap msgbox_quedingN.png; open hub; " + quiet);
+    play("restart; tap 10 10");
+    EXPECT_EQ(currentRole().iStone, 60);
 }

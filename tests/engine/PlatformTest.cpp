@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "StageFixture.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
@@ -39,6 +43,26 @@ TEST(Settings, AnUnreadableFileIsSetAsideAndNeverOverAnEarlierOne) {
     }
     EXPECT_THAT(*files::read(directory.path("settings.xml.damaged")), testing::EndsWith("<ent"));
     EXPECT_THAT(*files::read(directory.path("settings.xml.damaged.1")), testing::HasSubstr("'x'"));
+}
+
+TEST(Settings, AFileBeyondTheBoundIsSetAsideAndOneThatIsNoFileIsRefusedAndLeftAlone) {
+    const TempDirectory directory;
+    const LogCapture log;
+    const std::string path = directory.path("settings.xml");
+    const std::string huge = "<settings>" + std::string(Settings::kLargestFile, ' ') +
+                             "<entry key='a' value='1'/></settings>";
+    files::write(path, huge);
+    Settings settings;
+    EXPECT_FALSE(settings.open(directory.path()));
+    EXPECT_EQ(settings.getInt("a"), 0);
+    EXPECT_EQ(files::read(path + ".damaged"), huge);
+
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(settings.open(directory.path()),
+              path + " is not a regular file: move it away, or give another --data-dir.");
+    settings.setInt("b", 2);
+    EXPECT_EQ(std::filesystem::status(path).type(), std::filesystem::file_type::fifo);
+    EXPECT_FALSE(files::exists(path + ".damaged.1"));
 }
 
 TEST_F(PlatformTest, MissingAndBrokenAssetsAreLoggedOnceAndTheGameGoesOn) {

@@ -1,8 +1,14 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "engine/platform/Files.h"
 #include "services/DataDirectory.h"
 #include "services/FileIO.h"
+#include "services/SaveFormat.h"
 #include "services/TableLoader.h"
 #include "support/LogCapture.h"
 #include "support/ModelFixture.h"
@@ -143,21 +149,101 @@ TEST_F(SaveTest, WhatCannotBeRepairedIsLeftOut) {
 TEST_F(SaveTest, AFailedWriteKeepsTheOldSaveAndSaysSo) {
     load(kSave);
     currentRole().addCoin(-1);
-    std::filesystem::create_symlink("/dev/full", path + ".tmp");
+    std::filesystem::create_directory(path + ".tmp");
     EXPECT_EQ(saved(), kSave);
     EXPECT_THAT(log.text(), testing::HasSubstr("error: cannot write the save"));
+    std::filesystem::remove(path + ".tmp");
     EXPECT_NE(saved(), kSave);
 }
 
-TEST_F(SaveTest, AFileThatCannotBeReadIsMovedAsideAndOneThatCannotBeKeptIsLeftAlone) {
-    std::filesystem::create_directory(path);
-    loadGame();
-    EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged"));
-    EXPECT_EQ(std::filesystem::file_size(path), kHeaderBytes);
+TEST_F(SaveTest, WhatALeftoverTemporaryFileLinksToIsNeverWritten) {
+    const std::string elsewhere = data.path("elsewhere");
+    files::write(elsewhere, "not the game's");
+    std::filesystem::create_symlink(elsewhere, path + ".tmp");
+    load(kSave);
+    EXPECT_EQ(saved(), kSave);
+    EXPECT_EQ(files::read(elsewhere), "not the game's");
+}
 
-    std::filesystem::create_directory(path + ".damaged.1.tmp");
+TEST_F(SaveTest, ASaveThatIsNoRegularFileIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    for (const Case& c : {
+             Case{"a folder", [](auto& at) { std::filesystem::create_directory(at); }},
+             {"a FIFO", [](auto& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+             {"an endless device",
+              [](auto& at) { std::filesystem::create_symlink("/dev/zero", at); }},
+         }) {
+        c.make(path);
+        const auto kind = std::filesystem::symlink_status(path).type();
+        Config::reset();
+        EXPECT_THAT(loadGame().value_or(""), testing::StartsWith(path + " is not a regular file"))
+            << c.what;
+        saveGame();
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), kind) << c.what;
+        EXPECT_FALSE(files::exists(path + ".damaged")) << c.what;
+        EXPECT_FALSE(files::exists(path + ".tmp")) << c.what;
+        std::filesystem::remove(path);
+    }
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeOpenedIsRefusedNotTakenForDamage) {
+    files::write(path, kSave);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Permissions do not bind root, who reads as nobody here.
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+        const std::optional<std::string> refusal = loadGame();
+        saveGame();
+        _exit(refusal && refusal->find("cannot read " + path) != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    EXPECT_EQ(files::read(path), kSave);
+    EXPECT_FALSE(files::exists(path + ".damaged"));
+}
+
+TEST_F(SaveTest, ADamagedSaveThatCannotBeKeptIsLeftAlone) {
+    std::filesystem::create_directory(path + ".damaged.tmp");
     load(kSave.substr(0, 500));
     EXPECT_EQ(saved(), kSave.substr(0, 500));
+}
+
+TEST_F(SaveTest, ABagBeyondItsBoundIsDamageAndTheRestLoads) {
+    std::string bag = ints({kLargestBag + 1000});
+    for (int entry = 0; entry < kLargestBag + 1000; ++entry)
+        bag += ints({1, 0}) + "\0"s + ints({1});
+    std::string huge = record("阿塔");
+    huge.replace(108, 4 + 2 * 13, bag);
+    load(header(1, 2) + huge + record("一二三四五六"));
+    ASSERT_EQ(config().listRoles.size(), 2U);
+    EXPECT_EQ(config().listRoles[0]->vecPackEquipment.size(), std::size_t{kLargestBag});
+    EXPECT_EQ(config().listRoles[1]->strName, "一二三四五六");
+    EXPECT_EQ(files::read(path + ".damaged"), header(1, 2) + huge + record("一二三四五六"));
+}
+
+TEST_F(SaveTest, ASaveBeyondItsBoundIsMovedAsideWholeAndWhatFitsLoads) {
+    const std::string tail(kLargestSave, '\7');
+    load(kSave + tail);
+    EXPECT_EQ(config().listRoles.size(), 2U);
+    EXPECT_EQ(files::read(path), kSave);
+    EXPECT_EQ(files::read(path + ".damaged"), kSave + tail);
+}
+
+TEST_F(SaveTest, ADamagedSaveIsReportedOnceWithItsCopysName) {
+    load(kSave.substr(0, kHeaderBytes + kRecordBytes + 10));
+    const std::optional<DamagedSave> damaged = FileIO::takeDamagedSave();
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(std::tuple(damaged->keptAs, damaged->charactersRead),
+              std::tuple("data.db.damaged", 1));
+    EXPECT_FALSE(FileIO::takeDamagedSave());
+    load(kSave);
+    EXPECT_FALSE(FileIO::takeDamagedSave());
 }
 
 TEST_F(SaveTest, ATableWhoseCopyCannotBeWrittenIsParsedFromThePackage) {

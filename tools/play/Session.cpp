@@ -9,6 +9,7 @@
 #include "engine/scene/Stage.h"
 #include "model/Config.h"
 #include "model/Random.h"
+#include "play/Words.h"
 #include "rules/tasks/DailyTasksDateInstance.h"
 #include "services/DataDirectory.h"
 #include "services/TimeService.h"
@@ -27,7 +28,14 @@ Session::Session(const Options& options, std::ostream& output)
     dataDirectory::set(options.dataDirectory);
     Host::install(this);
     setOnline(!options.offline);
-    start();
+    try {
+        start();
+    } catch (const Failure&) {
+        setOnline(false);
+        Host::install(nullptr);
+        engine::clock::setSource({});
+        throw;
+    }
 }
 
 Session::~Session() {
@@ -41,8 +49,11 @@ void Session::start() {
     Config::reset();
     DailyTasksDateInstance::destroyInstance();
     rng::setState(rng::kInitialState);
-    Stage::shared().open(canvas_.pixelSize());
     application_ = GameApplication();
+    // As the host does, the game refuses to start, and names the file.
+    if (const std::string refusal = application_.prepare(); !refusal.empty())
+        throw Failure(refusal);
+    Stage::shared().open(canvas_.pixelSize());
     application_.launch();
     runFrames(1);
 }

@@ -4,6 +4,7 @@
 #include "engine/platform/Audio.h"
 #include "rules/character/Creation.h"
 #include "rules/tasks/DailyTasksDateInstance.h"
+#include "services/FileIO.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Navigation.h"
 #include "widgets/ScreenKit.h"
@@ -39,7 +40,16 @@ bool SelectRole::setUp() {
     add(heading, {.at = {windowCenter().x, height() - 0.75 * heading->height()}, .z = 1});
     buildButtons();
     m_pSelectMark = slots_[0]->add(Sprite::create("btn_selectS.png"), kOnSlot);
+    tellOfDamagedSave();
     return true;
+}
+
+void SelectRole::tellOfDamagedSave() {
+    const std::optional<DamagedSave> damaged = FileIO::takeDamagedSave();
+    if (!damaged) return;
+    add(MessageBox::create(format("存档已损坏,读出了%d个角色。原存档保存为%s。",
+                                  damaged->charactersRead, damaged->keptAs),
+                           true));
 }
 
 void SelectRole::buildButtons() {

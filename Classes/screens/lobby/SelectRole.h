@@ -18,6 +18,9 @@ private:
     bool setUp() override;
     void onEnterStage() override;
     void buildButtons();
+    /// Once after a load that set a damaged save aside, says so, lest the player take the
+    /// characters for lost.
+    void tellOfDamagedSave();
     void slideIn();
 
     /// Draws the characters into their slots.
