@@ -161,7 +161,8 @@ TEST_F(SaveTest, WhatALeftoverTemporaryFileLinksToIsNeverWritten) {
     files::write(elsewhere, "not the game's");
     std::filesystem::create_symlink(elsewhere, path + ".tmp");
     load(kSave);
-    EXPECT_EQ(saved(), kSave);
+    currentRole().addCoin(-1);
+    EXPECT_NE(saved(), kSave);
     EXPECT_EQ(files::read(elsewhere), "not the game's");
 }
 
