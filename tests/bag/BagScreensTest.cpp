@@ -134,13 +134,22 @@ TEST_F(BagScreens, AForgeSalePaysAndTheCoinLabelFollowsEveryChange) {
 }
 
 TEST_F(BagScreens, APopupActsOnceHoweverFastItIsTapped) {
+    struct Case {
+        const char* button;
+        int coins, potionsLeft;
+    };
     for (const char* screen : kScreens) {
-        for (const char* button : {"卖出", "使用"}) {
+        // Two potions, so that a second sale or use would find one to act on.
+        for (const Case c : {Case{"卖出", 40, 0}, {"使用", 0, 1}}) {
             open(screen, {POTION, CHEST});
+            entry(0).inum = 2;
+            currentRole().addCoin(negated(currentRole().iCoin));
             play("tap equipitem/equip_7.png");
-            doubleTap(button);
+            doubleTap(c.button);
             play("wait 0.5; absent equipinfo.png");
-            EXPECT_EQ(rows(), "铜宝箱 ") << screen << button;
+            const int potions = entry(0).iid == POTION ? entry(0).inum : 0;
+            EXPECT_EQ(std::tuple(currentRole().iCoin, potions), std::tuple(c.coins, c.potionsLeft))
+                << screen << c.button;
         }
     }
 }

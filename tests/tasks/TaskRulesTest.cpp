@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 
 #include "engine/platform/Settings.h"
@@ -49,6 +50,21 @@ TEST_F(TaskRules, TheSignInStreakFollowsTheDaysOfPlay) {
         tasks.lingQuFenXiangQQ();
         tasks.lingQuChongZhi();
         EXPECT_FALSE(tasks.canLingQu());
+    }
+}
+
+TEST_F(TaskRules, AnyOneClaimableTaskLightsTheHubsMarker) {
+    using Setter = void (DailyTasksDateInstance::*)(int);
+    constexpr Setter kSetters[] = {
+        &DailyTasksDateInstance::setStateQianDao, &DailyTasksDateInstance::setStateShengJi,
+        &DailyTasksDateInstance::setStateFuBen, &DailyTasksDateInstance::setStateChongZhi,
+        &DailyTasksDateInstance::setStateFenXiangQQ};
+    DailyTasksDateInstance& tasks = startAt(kMidnight);
+    for (const Setter claimable : kSetters) {
+        for (const Setter setter : kSetters) (tasks.*setter)(TASK_CLAIMED);
+        EXPECT_FALSE(tasks.canLingQu());
+        (tasks.*claimable)(TASK_CLAIMABLE);
+        EXPECT_TRUE(tasks.canLingQu()) << std::ranges::find(kSetters, claimable) - kSetters;
     }
 }
 

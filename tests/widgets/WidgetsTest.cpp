@@ -112,6 +112,14 @@ TEST_F(WidgetsTest, APopupClosesFromOutsideTakesNoMorePressesAndSaves) {
     EXPECT_TRUE(std::filesystem::exists(data.path("data.db")));
 }
 
+TEST_F(WidgetsTest, AClosingPopupKeepsToItsFirstClose) {
+    LanjieLayer* popup = addPopup(screen);
+    popup->close(0.2);
+    popup->close(5);
+    play("wait 0.5; absent equipinfo.png");
+    EXPECT_EQ(config().pCurHandler, screen);
+}
+
 TEST_F(WidgetsTest, APurchaseIsSavedAtOnceAndAnnouncedWhereItCanBeSeen) {
     play("hero 阿塔");
     screen->add(LoadingLayer::create());
