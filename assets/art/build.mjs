@@ -3,8 +3,10 @@
 // Each module in pictures/ default-exports an array of { file, width, height, draw }, where draw()
 // returns the markup inside the <svg> element. A picture may also set `oversample`, the factor by
 // which it is drawn larger and then reduced; small pictures default to 2 and large ones to 1.
+// The marks of every picture (see kit/layout.mjs) go to marks.tsv, a box a line:
+// picture, name, left, right, bottom, top.
 
-import { cp, mkdir, readdir } from 'node:fs/promises';
+import { cp, mkdir, readdir, writeFile } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 import path from 'node:path';
@@ -46,6 +48,13 @@ async function render({ file, width, height, draw, oversample }, outDir) {
   await image.toFile(target);
 }
 
+async function writeMarks(pictures, outDir) {
+  const lines = pictures.flatMap(({ file, marks = {} }) =>
+    Object.entries(marks).flatMap(([name, boxes]) =>
+      boxes.map((edges) => [file, name, ...edges].join('\t'))));
+  await writeFile(path.join(outDir, 'marks.tsv'), lines.map((line) => `${line}\n`).join(''));
+}
+
 async function renderAll(pictures, outDir) {
   const area = (picture) => picture.width * picture.height;
   const queue = [...pictures].sort((a, b) => area(b) - area(a));
@@ -68,7 +77,10 @@ if (!outDir) {
 
 sharp.concurrency(1);
 const wanted = new RegExp(nameFilter);
-const pictures = (await loadPictures()).filter(({ file }) => wanted.test(file));
+const everyPicture = await loadPictures();
+const pictures = everyPicture.filter(({ file }) => wanted.test(file));
+await mkdir(outDir, { recursive: true });
+await writeMarks(everyPicture, outDir);
 await renderAll(pictures, outDir);
 const particles = path.join(ROOT, 'particles');
 if (existsSync(particles)) await cp(particles, outDir, { recursive: true });

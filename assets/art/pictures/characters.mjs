@@ -39,9 +39,16 @@ const FACTIONS = [
 ];
 const HERO_COLUMNS = [234, 417, 602];
 
+// The screen leaves a third of what the two panels do not fill between them, so at 4:3 (1024 wide)
+// they must stay within 988 together to stand 12 apart. The profession panel ends 14 past the
+// wells of its last column, the attribute panel 21 past its right-hand wells.
+const PROFESSION_WIDTH = 676;
+const ATTRIBUTE_WIDTH = 310;
+
 function professionPanel(at) {
-  const wash = ({ ramp, y }) =>
-    rounded(at.around(345, y, 670, 190), 0, { fill: across([`${ramp[2]}90`, `${ramp[2]}00`]) });
+  const middle = PROFESSION_WIDTH / 2;
+  const wash = ({ ramp, y }) => rounded(at.around(middle, y, PROFESSION_WIDTH - 20, 190), 0,
+    { fill: across([`${ramp[2]}90`, `${ramp[2]}00`]) });
   const row = ({ name, emblem, ramp, y, heroes }) => [
     crest(...at.point(88, y + 15), emblem, ramp),
     lettering(name, ...at.point(88, y - 55), 28, { spacing: 4 }),
@@ -52,7 +59,7 @@ function professionPanel(at) {
   ];
   return [
     panel(at.all, { corners: 0.7, content: FACTIONS.map(wash) }),
-    divider(...at.point(345, 190), 660),
+    divider(...at.point(middle, 190), PROFESSION_WIDTH - 30),
     FACTIONS.map(row),
   ];
 }
@@ -65,15 +72,32 @@ const ATTRIBUTE_ROWS = [
   [75, '闪避', '魔法防御'],
 ];
 
+/** Where the game writes the values: two columns, on the rows of ATTRIBUTE_ROWS. */
+const VALUE_COLUMNS = [128, 268];
+const VALUE_WELL = [42, 32];
+
+/** Each caption of a row: its column, its words and how it is lettered. */
+const attributeCaptions = () => ATTRIBUTE_ROWS.flatMap(([y, left, right]) => [
+  { x: 68, y, words: left, size: 20, spacing: 2 },
+  { x: 198, y, words: right, size: 20, spacing: right.length > 2 ? -0.5 : 2 },
+]);
+
+/** The box that a caption's lettering covers, outline included, by its edges. */
+function captionEdges({ x, y, words, size, spacing }) {
+  const reach = (words.length * size + (words.length - 1) * spacing) / 2 + 1.5;
+  return [x - reach, x + reach, y - size / 2 - 1.5, y + size / 2 + 1.5];
+}
+
+const valueWells = () => ATTRIBUTE_ROWS.flatMap(([y]) => VALUE_COLUMNS.map((x) =>
+  [x - VALUE_WELL[0] / 2, x + VALUE_WELL[0] / 2, y - VALUE_WELL[1] / 2, y + VALUE_WELL[1] / 2]));
+
 function startingAttributes(at) {
   return [
     panel(at.all, { corners: 0.7 }),
     ribbon(at.around(164, 325, 200, 48), [RAMP.red[2], RAMP.red[3]], 26),
-    ATTRIBUTE_ROWS.map(([y, left, right]) => [
-      caption(left, ...at.point(68, y), 22, { spacing: 2 }),
-      caption(right, ...at.point(200, y), 22, { spacing: right.length > 2 ? -0.5 : 2 }),
-      [128, 268].map((x) => well(at.around(x, y, 42, 32), { radius: 4 })),
-    ]),
+    attributeCaptions().map(({ x, y, words, size, spacing }) =>
+      caption(words, ...at.point(x, y), size, { spacing })),
+    valueWells().map((edges) => well(at.span(...edges), { radius: 4 })),
     divider(...at.point(164, 36), 220, 5),
   ];
 }
@@ -101,8 +125,11 @@ export default [
   picture('itm_create.png', 360, 80, banner('创建角色')),
   picture('btn_selectN.png', 284, 350, characterCard),
   picture('btn_selectS.png', 300, 366, (at) => aura(inset(at.all, 8), 4, 8)),
-  picture('bg_create1.png', 690, 400, professionPanel),
-  picture('bg_create2.png', 328, 400, startingAttributes),
+  picture('bg_create1.png', PROFESSION_WIDTH, 400, professionPanel),
+  picture('bg_create2.png', ATTRIBUTE_WIDTH, 400, startingAttributes, {
+    caption: attributeCaptions().map(captionEdges),
+    well: valueWells(),
+  }),
   picture('btn_zhiyeH.png', 120, 120, (at) => aura(inset(at.all, 8), 3, 8)),
   picture('btn_shaiziN.png', 56, 56, die),
   picture('bg_putname.png', 290, 50, (at) => field(at.all, 8, RAMP.gold)),

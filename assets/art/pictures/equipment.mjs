@@ -9,17 +9,25 @@ import {
 
 export const QUALITY_COLOURS = ['#ffffff', '#46bc43', '#8dd7e4', '#ae32d3', '#d90f15'];
 
+/**
+ * The bag's well. The game scrolls its rows at (647, 50), 324 x 484, with the two drop-downs
+ * just above them: the well holds both, with room around the rows so that they never meet its lip.
+ */
+const BAG_WELL = [641, 977, 42, 576];
+/** The right edge of the wells beside the bag's. */
+const BESIDE = 634;
+
 const bagBoard = (at, heading) => [
   panel(at.span(8, 1016, 8, 654)),
   plaque(at.around(512, 653, 300, 66), heading),
-  well(at.span(643, 975, 46, 534)),
+  well(at.span(...BAG_WELL)),
 ];
 
 function attributesPanel(at) {
   const lineAt = (left, right) => (y) => rule(left, right, at.point(0, y)[1], '#6a5234');
   return [
     bagBoard(at, '人物属性'),
-    well(at.span(48, 636, 452, 600)),
+    well(at.span(48, BESIDE, 452, 600)),
     subheading('装备', ...at.point(196, 414), 24, 90),
     well(at.span(56, 336, 178, 392)),
     [335, 283, 232].map(lineAt(60, 332)),
@@ -27,8 +35,8 @@ function attributesPanel(at) {
     subheading('技能', ...at.point(196, 150), 24, 90),
     well(at.span(56, 336, 40, 126)),
     subheading('属性', ...at.point(400, 408), 24, 18),
-    well(at.span(344, 636, 48, 388)),
-    lineAt(348, 632)(186),
+    well(at.span(344, BESIDE, 48, 388)),
+    lineAt(348, BESIDE - 4)(186),
   ];
 }
 
@@ -57,10 +65,10 @@ function runeCircle(x, y, radius) {
 
 const forgePanel = (at) => [
   bagBoard(at, ''),
-  well(at.span(48, 638, 216, 600)),
+  well(at.span(48, BESIDE, 216, 600)),
   runeCircle(...at.point(348, 420), 168),
-  well(at.span(48, 638, 176, 212), { radius: 4 }),
-  well(at.span(48, 638, 46, 172)),
+  well(at.span(48, BESIDE, 176, 212), { radius: 4 }),
+  well(at.span(48, BESIDE, 46, 172)),
 ];
 
 const itemDetail = (at) => [
@@ -127,8 +135,8 @@ function failure() {
 const heading = (words) => () => lettering(words, 110, 28, 38, { spacing: 5 });
 
 export default [
-  picture('bg_shuxing.png', 1024, 690, attributesPanel),
-  picture('bg_hecheng.png', 1024, 690, forgePanel),
+  picture('bg_shuxing.png', 1024, 690, attributesPanel, { bag: BAG_WELL }),
+  picture('bg_hecheng.png', 1024, 690, forgePanel, { bag: BAG_WELL }),
   picture('equipinfo.png', 376, 470, itemDetail),
   picture('HP.png', 235, 30, gauge('HP', RAMP.red, true)),
   picture('MP.png', 235, 30, gauge('MP', RAMP.blue, true)),
