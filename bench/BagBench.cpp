@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <sstream>
 
 #include "Stopwatch.h"
@@ -7,6 +11,7 @@
 #include "model/Config.h"
 #include "play/Script.h"
 #include "screens/bag/BagPanel.h"
+#include "services/SaveFormat.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -19,12 +24,12 @@ class BagGame {
 public:
     BagGame() { play("skip-tutorials\nhero 阿塔"); }
 
-    /// Opens the attributes screen on a bag of that many entries. All bags begin alike.
-    void open(int entries) {
+    /// Opens a bag screen on a bag of that many entries. All bags begin alike.
+    void open(int entries, const std::string& screen = "attributes") {
         play("open hub");
         currentRole().vecPackEquipment.clear();
-        for (int id = 1; id <= entries; ++id) currentRole().addEquipment(id, 1);
-        play("open attributes");
+        for (int id = 0; id < entries; ++id) currentRole().addEquipment(1 + id % 300, 1);
+        play("open " + screen);
         frame();
     }
 
@@ -63,7 +68,11 @@ void BagRedraw(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BagRedraw)->Arg(kUsualBag)->Arg(kLargeBag)->Unit(benchmark::kMillisecond);
+BENCHMARK(BagRedraw)
+    ->Arg(kUsualBag)
+    ->Arg(kLargeBag)
+    ->Arg(kLargestBag)
+    ->Unit(benchmark::kMillisecond);
 
 /// The seconds that a frame takes while a finger drags the list.
 double scrollingFrame(BagGame& game, int entries) {
@@ -97,5 +106,49 @@ void BagScroll(benchmark::State& state) {
 }
 
 BENCHMARK(BagScroll)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// What a bag screen costs with the largest bag that a save can bring, measured in a process of
+/// its own so that its peak is its own: the time to open it, `frame_ms` a frame while the list is
+/// dragged, `frames` that over the game's frame interval, and `peak_MB` the process's peak.
+void BagAtTheBound(benchmark::State& state, const char* screen) {
+    constexpr double kFrameInterval = 1.0 / 45;
+    std::array<double, 2> seconds{};  // opening, a frame while dragging
+    rusage usage{};
+    for ([[maybe_unused]] auto iteration : state) {
+        std::array<int, 2> channel{};
+        if (pipe(channel.data()) != 0) return state.SkipWithError("no pipe");
+        const pid_t child = fork();
+        if (child == 0) {
+            BagGame game;
+            const std::array<double, 2> measured{
+                secondsFor([&] { game.open(kLargestBag, screen); }),
+                scrollingFrame(game, kLargestBag)};
+            _exit(write(channel[1], measured.data(), sizeof measured) == sizeof measured ? 0 : 1);
+        }
+        close(channel[1]);
+        const bool told = read(channel[0], seconds.data(), sizeof seconds) == sizeof seconds;
+        close(channel[0]);
+        int status = 0;
+        wait4(child, &status, 0, &usage);
+        if (!told || status != 0) return state.SkipWithError("the measuring process failed");
+        state.SetIterationTime(seconds[0]);
+    }
+    state.counters["frame_ms"] = seconds[1] * 1000;
+    state.counters["frames"] = seconds[1] / kFrameInterval;
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+BENCHMARK_CAPTURE(BagAtTheBound, attributes, "attributes")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BagAtTheBound, enhancement, "enhancement")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BagAtTheBound, synthesis, "synthesis")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
