@@ -10,7 +10,7 @@ class FileIO;
 /// is damage, and would only make the bag screens slow and greedy.
 inline constexpr int kLargestBag = 2000;
 /// The largest save that is read: three characters with bags at that bound take about 80 kB.
-inline constexpr std::size_t kLargestSave = 1024 * 1024;
+inline constexpr std::size_t kLargestSave = std::size_t{1024} * 1024;
 
 /// Writes `Config`'s selection, player identifier and characters.
 void writeSave(FileIO& file);

@@ -15,7 +15,7 @@ public:
     static Settings& shared();
 
     /// The largest file that is read; the same bound as `bytes` lets in.
-    static constexpr std::size_t kLargestFile = 256 * 1024;
+    static constexpr std::size_t kLargestFile = std::size_t{256} * 1024;
 
     /// Loads the store kept in `directory`. A damaged or oversized file is set aside and reads as
     /// empty. One that is no regular file, or that cannot be read at all, is left alone: the result
