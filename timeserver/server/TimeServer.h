@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -9,13 +10,13 @@
 
 #include "timeprotocol/TimeProtocol.h"
 
-namespace httplib {
-class Server;
-}
-
 /// Tells the time over HTTP, from its own threads, for as long as it lives. It keeps no state.
 class TimeServer {
 public:
+    /// How long a connection may take over its request and its reply before it is hung up on. A
+    /// request is a few headers and four bytes, which a real client sends all at once.
+    static constexpr std::chrono::seconds kDeadline{2};
+
     struct Options {
         std::string address = "127.0.0.1";
         int port = 0;  ///< 0 takes a free one.
@@ -34,9 +35,11 @@ public:
     std::string url() const;
 
 private:
+    class Http;
+
     std::string reply() const;
 
     Options options_;
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<Http> server_;
     std::thread thread_;
 };
