@@ -17,6 +17,7 @@ using testing::Not;
 
 const std::string kScreenLeft = "DiyHandler::~DiyHandler";
 const std::string kRefused = "crediting 0 coins and 0 stones";
+const std::string kQuestionOver = "a question of the host's is over";
 
 Process::Command hostCommand(const Process::Command& options) {
     Process::Command command{
@@ -81,13 +82,19 @@ protected:
 
     /// Taps the topmost node that shows that picture or text.
     void tap(const std::string& shown) {
+        const engine::Vec2 point = placeOf(shown);
+        desktop.click(point);
+        play::Session::tap(point);
+    }
+
+    /// The centre of the topmost node that shows that picture or text.
+    engine::Vec2 placeOf(const std::string& shown) {
         playTwin("wait 2");
         const auto kind =
             shown.ends_with(".png") ? engine::Appearance::Picture : engine::Appearance::Text;
         const auto frames = play::findOnScreen({kind, shown});
         if (frames.empty()) throw std::runtime_error(shown + " is not on screen");
-        desktop.click(frames.back().center());
-        play::Session::tap(frames.back().center());
+        return frames.back().center();
     }
 
     /// Taps, and waits until the host has written `line` once more.
@@ -170,10 +177,11 @@ TEST_F(HostWindow, AnAcceptedPurchaseIsInTheSaveAfterQuittingWithTheBackKey) {
 
     desktop.pressEscape();
     host->waitFor("host: asking 退出游戏");
+    // The game takes no input while it asks, so the second press does not reach it.
     desktop.pressEscape();
-    host->waitFor("host: still asking 退出游戏");
-    EXPECT_EQ(desktop.dialogCount(), 1);
     desktop.answerDialog(false);
+    host->waitFor(kQuestionOver);
+    EXPECT_EQ(host->count("host: exit"), 1);
 
     tap("6元", "host: asking 模拟支付");
     desktop.answerDialog(true);
@@ -194,6 +202,22 @@ TEST_F(HostWindow, TerminationSavesAShareAndASecondGameIsRefusedMeanwhile) {
 
     tap("DailyTasks/libaoN.png", kScreenLeft);
     tap("DailyTasks/btn_fenxiangN.png", "host: shared");
+    host->signal(SIGTERM);
+    EXPECT_EQ(host->finish(), 0);
+    EXPECT_EQ(savedRole().iStone, 10);
+}
+
+TEST_F(HostWindow, TheScreenBehindTheShareDialogTakesNoTouchUntilItIsAnswered) {
+    startAtHub("ask");
+    tap("DailyTasks/libaoN.png", kScreenLeft);
+    tap("DailyTasks/btn_fenxiangN.png", "host: asking 模拟分享");
+    const int screensLeft = host->count(kScreenLeft);
+    desktop.click(placeOf("btn_chaN.png"));
+    desktop.answerDialog(true);
+    host->waitFor(kQuestionOver);
+    EXPECT_EQ(host->count(kScreenLeft), screensLeft);
+
+    // The reward waits for the tasks screen, which is still there.
     host->signal(SIGTERM);
     EXPECT_EQ(host->finish(), 0);
     EXPECT_EQ(savedRole().iStone, 10);

@@ -6,6 +6,7 @@ import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.Executor;
 import java.util.concurrent.Executors;
 import java.util.concurrent.TimeUnit;
+import java.util.function.Consumer;
 
 /**
  * The host: the program that loads the game's library, runs it and answers its calls. The game
@@ -68,17 +69,17 @@ public final class AppActivity {
     /** The back key was pressed. */
     public static void exit() {
         Log.debug("exit");
-        QUIT.ask().thenAcceptAsync(yes -> {
+        answer(QUIT.ask(), yes -> {
             if (yes) exitC();
-        }, answers);
+        });
     }
 
     public static void QQShare() {
         Log.debug("QQShare");
-        sandbox.share().thenAcceptAsync(shared -> {
+        answer(sandbox.share(), shared -> {
             if (shared) shareOK();
             Log.debug(shared ? "shared" : "not shared");
-        }, answers);
+        });
     }
 
     public static void AndroidPay(int tier, int coins, int stones, String player, String name) {
@@ -102,8 +103,17 @@ public final class AppActivity {
     private static void pay(Order order) {
         Log.debug(order.toString());
         // A refusal is answered too, since only an answer takes the game's spinner away.
-        sandbox.pay(order).thenAcceptAsync(
-            paid -> { addGold(paid ? order.coins() : 0, paid ? order.stones() : 0); }, answers);
+        answer(sandbox.pay(order),
+            paid -> { addGold(paid ? order.coins() : 0, paid ? order.stones() : 0); });
+    }
+
+    /**
+     * Passes the player's decision on to the game, and then tells it that the question is over:
+     * it takes no input until then. That comes however the question ends.
+     */
+    private static <T> void answer(CompletableFuture<T> decision, Consumer<T> reply) {
+        decision.thenAcceptAsync(reply, answers)
+            .whenCompleteAsync((done, failure) -> questionEnded(), answers);
     }
 
     /**
@@ -118,4 +128,6 @@ public final class AppActivity {
     private static native void shareOK();
 
     private static native void exitC();
+
+    private static native void questionEnded();
 }
