@@ -47,8 +47,23 @@ TEST(HostLaunch, SaysInOneSentenceWhyItDoesNotStart) {
         command.insert(command.begin(), {"env", "DISPLAY=", "SDL_VIDEODRIVER=x11"});
         Process host(command);
         EXPECT_EQ(host.finish(), c.status) << c.sentence;
-        EXPECT_THAT(host.output(), HasSubstr(c.sentence));
+        EXPECT_EQ(host.count(c.sentence), 1) << host.output();
         EXPECT_THAT(host.output(), Not(HasSubstr("Exception")));
+    }
+}
+
+TEST(HostLaunch, ARefusalWaitsInAWindowUntilThePlayerClosesIt) {
+    const TempDirectory data;
+    engine::files::write(data.path("file"), "");
+    const std::string sentence = "The game cannot write to " + data.path("file/tavo");
+    for (const char* key : {"Escape", "Return"}) {
+        const Desktop desktop;
+        Process host(desktop.on(hostCommand({"--data-dir", data.path("file/tavo"), "--verbose"})));
+        host.waitFor("host: refusing in a window");
+        EXPECT_EQ(desktop.dialogTitle(), "塔沃远征");
+        desktop.pressInDialog(key);
+        EXPECT_EQ(host.finish(), 1) << key;
+        EXPECT_EQ(host.count(sentence), 1) << host.output();
     }
 }
 
@@ -197,8 +212,11 @@ TEST_F(HostWindow, AnAcceptedPurchaseIsInTheSaveAfterQuittingWithTheBackKey) {
 TEST_F(HostWindow, TerminationSavesAShareAndASecondGameIsRefusedMeanwhile) {
     startAtHub("approve");
     Process second(command("approve"));
+    second.waitFor("host: refusing in a window");
+    EXPECT_EQ(desktop.dialogTitle(), "塔沃远征");
+    desktop.pressDialogButton(1, 1);
     EXPECT_EQ(second.finish(), 1);
-    EXPECT_THAT(second.output(), HasSubstr("Another game is using " + dataDirectory()));
+    EXPECT_EQ(second.count("Another game is using " + dataDirectory()), 1);
 
     tap("DailyTasks/libaoN.png", kScreenLeft);
     tap("DailyTasks/btn_fenxiangN.png", "host: shared");

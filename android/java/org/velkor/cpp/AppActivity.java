@@ -22,6 +22,7 @@ public final class AppActivity {
     /** The host's own thread, on which the game is answered. */
     private static final Executor answers = Executors.newSingleThreadExecutor();
     private static Sandbox sandbox;
+    private static volatile String gameRefusal;
 
     private AppActivity() {}
 
@@ -38,6 +39,8 @@ public final class AppActivity {
             }
         } catch (LaunchException refusal) {
             Log.write(refusal.getMessage());
+            // A wrong option is typed in a terminal, which shows the sentence already.
+            if (refusal.status == LaunchException.REFUSED) RefusalWindow.show(refusal.getMessage());
             System.exit(refusal.status);
         }
     }
@@ -56,7 +59,16 @@ public final class AppActivity {
                 start(data.path().toString(), home.resolve("assets").toString(), options.timeServer,
                     options.timeKey, options.width, options.height, options.verbose));
         }
+        if (gameRefusal != null) RefusalWindow.show(gameRefusal);
         return exitStatus.join();
+    }
+
+    /**
+     * The game gives up before it starts, for that reason, and has written it to standard error
+     * itself. It is shown once the game has returned.
+     */
+    public static void refuse(String sentence) {
+        if (gameRefusal == null) gameRefusal = sentence;
     }
 
     /** Ctrl-C and SIGTERM get here with the game still running, and it saves as it ends. */
