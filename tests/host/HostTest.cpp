@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <regex>
 #include <sstream>
 
 #include "Desktop.h"
@@ -182,7 +183,9 @@ TEST_F(HostWindow, EveryWayToPayReachesJavaAndNoCardDataIsKept) {
     }
     EXPECT_EQ(written.find(number), std::string::npos);
     EXPECT_EQ(written.find(password), std::string::npos);
-    EXPECT_THAT(host->output(), Not(HasSubstr("WARNING")));
+    // Only its own: the JDK's lettering has warnings of its own.
+    const std::regex ours(R"(WARNING[^\n]*\n\tat org\.velkor\.cpp\.)");
+    EXPECT_FALSE(std::regex_search(host->output(), ours));
     EXPECT_EQ(savedRole().iStone, 0);
 }
 

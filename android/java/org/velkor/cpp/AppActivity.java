@@ -55,6 +55,8 @@ public final class AppActivity {
 
         try (DataDirectory data = DataDirectory.claim(options.dataDirectory)) {
             Runtime.getRuntime().addShutdownHook(new Thread(AppActivity::quitBeforeShutdown));
+            // Meanwhile, so that the first question opens as quickly as the others.
+            QUIT.prepare();
             exitStatus.complete(
                 start(data.path().toString(), home.resolve("assets").toString(), options.timeServer,
                     options.timeKey, options.width, options.height, options.verbose));

@@ -10,7 +10,7 @@ import javax.swing.JButton;
 import javax.swing.JComponent;
 import javax.swing.plaf.basic.BasicButtonUI;
 
-/** The game's colours and lettering, for the host's own windows. Only Swing's thread comes here. */
+/** The game's colours and lettering, for the host's own windows. */
 final class Look {
     static final Color BACKGROUND = new Color(43, 33, 28);
     static final Color TEXT = new Color(255, 240, 214);

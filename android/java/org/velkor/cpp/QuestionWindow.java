@@ -2,10 +2,13 @@ package org.velkor.cpp;
 
 import java.awt.BorderLayout;
 import java.awt.Color;
+import java.awt.Graphics2D;
 import java.awt.GridLayout;
+import java.awt.RenderingHints;
 import java.awt.event.KeyEvent;
 import java.awt.event.WindowAdapter;
 import java.awt.event.WindowEvent;
+import java.awt.image.BufferedImage;
 import java.util.HashMap;
 import java.util.Map;
 import java.util.concurrent.CompletableFuture;
@@ -38,10 +41,29 @@ final class QuestionWindow {
         Log.debug("asking " + question.title());
     }
 
+    /**
+     * Does ahead of time, on any thread, what would make the first question stand empty for a
+     * while before it paints: loading the lettering and drawing its glyphs. Swing itself starts
+     * with the first question, on the game's thread, which gives its windows the game's class.
+     */
+    static void prepare(Question question) {
+        Graphics2D graphics = new BufferedImage(1, 1, BufferedImage.TYPE_INT_RGB).createGraphics();
+        graphics.setRenderingHint(
+            RenderingHints.KEY_TEXT_ANTIALIASING, RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
+        for (float size : new float[] {16, 18, 22}) {
+            graphics.setFont(Look.FONT.deriveFont(size));
+            graphics.drawString(question.text() + question.note() + question.acceptLabel(), 0, 0);
+        }
+        graphics.dispose();
+        Log.debug("ready to ask");
+    }
+
     private QuestionWindow(Question question, CompletableFuture<Boolean> answer) {
         this.answer = answer;
         dialog.setTitle(question.title());
         dialog.setContentPane(content(question));
+        // The window system fills a new window with this before Swing first paints it.
+        dialog.setBackground(Look.BACKGROUND);
         cancelOnCloseAndEscape();
         // The game's window is not Java's, so it cannot own this one and keep it in front.
         dialog.setAlwaysOnTop(true);
