@@ -66,3 +66,10 @@ void reportShare() {
 void quitGame() {
     Stage::shared().post([] { Stage::shared().end(); });
 }
+
+void endQuestion() {
+    Stage::shared().post([] {
+        Stage::shared().input().endHold();
+        log::debug("a question of the host's is over");
+    });
+}

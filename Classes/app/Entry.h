@@ -28,3 +28,6 @@ void creditPurchase(int gold, int diamonds);
 void reportShare();
 /// Ends the game, which saves.
 void quitGame();
+/// A question that the game put to the host is over, whether the player was asked or not: one
+/// call for each, after its answer. Until every question is over the game takes no input.
+void endQuestion();

@@ -5,7 +5,7 @@
 #include "model/Config.h"
 #include "model/Numbers.h"
 #include "services/FileIO.h"
-#include "services/Host.h"
+#include "widgets/HostQuestion.h"
 
 using namespace engine;
 
@@ -58,7 +58,7 @@ void DiyHandler::handle_refresh_layer() {
 }
 
 void DiyHandler::onBackKey() {
-    Host::call("exit");
+    askHost("exit");
 }
 
 void DiyHandler::onEnterStage() {

@@ -54,4 +54,8 @@ JNIEXPORT void JNICALL Java_org_velkor_cpp_AppActivity_exitC(JNIEnv*, jclass) {
     quitGame();
 }
 
+JNIEXPORT void JNICALL Java_org_velkor_cpp_AppActivity_questionEnded(JNIEnv*, jclass) {
+    endQuestion();
+}
+
 }  // extern "C"

@@ -5,7 +5,7 @@
 namespace engine {
 
 bool Input::open() const {
-    return !stage_.swapPending() && !stage_.paused() && !stage_.ended();
+    return !held() && !stage_.swapPending() && !stage_.paused() && !stage_.ended();
 }
 
 std::vector<PlacedNode> Input::listenersAt(const std::vector<PlacedNode>& order, Vec2 point) {

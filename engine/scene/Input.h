@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/DrawingOrder.h"
@@ -23,6 +24,14 @@ public:
     void backKey();
     /// Edits the text of the node that took the keyboard last.
     void edit(const TextEdit& edit);
+
+    /// Drops every touch, turn of the wheel, back key and edit until each hold has been ended, as
+    /// while the program asks something in a window of its own. A touch under way is cancelled at
+    /// its end.
+    void hold() { ++holds_; }
+    /// Ends one hold; more ends than holds are ignored.
+    void endHold() { holds_ = std::max(holds_ - 1, 0); }
+    bool held() const { return holds_ > 0; }
 
     /// Makes `node` the only one to hear the rest of the touch; for the others it is cancelled.
     void captureTouch(Node& node);
@@ -48,6 +57,7 @@ private:
     Vec2 last_;
     Node* lastFocused_ = nullptr;
     bool typing_ = false;
+    int holds_ = 0;
 };
 
 }  // namespace engine

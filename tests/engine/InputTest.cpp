@@ -145,3 +145,35 @@ TEST_F(InputTest, EditBoxesCountCharactersFilterAndMask) {
     EXPECT_EQ(pin->text(), "12");
     EXPECT_EQ(shown(pin), "**");
 }
+
+TEST_F(InputTest, HeldInputIsDroppedUntilEveryHoldHasEnded) {
+    struct BackKey : Node {
+        BackKey() { listenForBackKey(); }
+        void onBackKey() override { ++presses; }
+        int presses = 0;
+    };
+    BackKey* back = scene->add(make<BackKey>());
+    ScrollView* list = addList();
+    input.press({200, 250});
+    input.hold();
+    input.hold();
+    input.release({200, 250});
+    tap({200, 250});
+    input.backKey();
+    input.wheel({200, 250}, -1);
+    input.endHold();
+    tap({200, 250});
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    EXPECT_EQ(std::pair(back->presses, list->scrolled()), std::pair(0, 0.0F));
+
+    // An end too many must not undo the next hold.
+    input.endHold();
+    input.endHold();
+    tap({200, 250});
+    input.backKey();
+    input.hold();
+    tap({200, 250});
+    input.endHold();
+    EXPECT_THAT(events, ElementsAre("0"));
+    EXPECT_EQ(back->presses, 1);
+}

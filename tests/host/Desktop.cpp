@@ -32,26 +32,27 @@ void Desktop::click(engine::Vec2 point) const {
 }
 
 void Desktop::pressEscape() const {
-    const std::string corner = xdotool({"mousemove", "5", "5", "getmouselocation"});
-    const std::string game = corner.substr(corner.rfind(':') + 1);
+    const std::string game = windowInCorner();
     // A dialog takes the focus a moment after it opens, and would get a key pressed just then.
-    waitUntil(
-        [&] {
-            return dialogCount() == 0 || xdotool({"getwindowfocus", "-f"}) != game;
-        },
-        [] { return "the dialog to take the focus"; });
+    waitUntil([&] { return dialogCount() == 0 || dialogHasFocus(); },
+              [] { return "the dialog to take the focus"; });
     xdotool({"key", "--window", std::to_string(std::stol(game)), "Escape"});
 }
 
-void Desktop::answerDialog(bool accept) const {
+void Desktop::pressInDialog(const std::string& key) const {
+    waitUntil([&] { return dialogCount() > 0 && dialogHasFocus(); },
+              [] { return "a dialog with the focus"; });
+    xdotool({"key", key});
+}
+
+void Desktop::pressDialogButton(int button, int buttons) const {
     waitUntil([this] { return dialogCount() > 0; }, [] { return "a dialog"; });
     const std::string dialog = std::to_string(std::stol(dialogs()));
     const std::string geometry = xdotool({"getwindowgeometry", dialog});
     std::smatch size;
     std::regex_search(geometry, size, std::regex(R"((\d+)x(\d+))"));
 
-    // The two buttons share the bottom row.
-    const int x = std::stoi(size[1]) * (accept ? 1 : 2) / 3;
+    const int x = std::stoi(size[1]) * button / (buttons + 1);
     const int y = std::stoi(size[2]) - 45;
     xdotool({"mousemove", "--window", dialog, std::to_string(x), std::to_string(y), "click", "1"});
     waitUntil([this] { return dialogCount() == 0; }, [] { return "the dialog to close"; });
@@ -59,6 +60,25 @@ void Desktop::answerDialog(bool accept) const {
 
 int Desktop::dialogCount() const {
     return static_cast<int>(std::ranges::count(dialogs(), '\n'));
+}
+
+std::string Desktop::dialogTitle() const {
+    const std::string found = dialogs();
+    if (found.empty()) return "";
+    std::string title = xdotool({"getwindowname", std::to_string(std::stol(found))});
+    while (title.ends_with('\n')) title.pop_back();
+    return title;
+}
+
+std::string Desktop::windowInCorner() const {
+    const std::string corner = xdotool({"mousemove", "5", "5", "getmouselocation"});
+    return corner.substr(corner.rfind(':') + 1);
+}
+
+bool Desktop::dialogHasFocus() const {
+    // X says 1 for no window.
+    const std::string focus = xdotool({"getwindowfocus", "-f"});
+    return std::stol("0" + focus) > 1 && std::stol(focus) != std::stol(windowInCorner());
 }
 
 std::string Desktop::dialogs() const {

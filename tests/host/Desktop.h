@@ -23,12 +23,22 @@ public:
     void pressEscape() const;
 
     /// Waits for a dialog of the host and clicks its first button, or its second.
-    void answerDialog(bool accept) const;
+    void answerDialog(bool accept) const { pressDialogButton(accept ? 1 : 2, 2); }
+    /// Waits for a window of the host, clicks that one of the buttons across its bottom row, and
+    /// waits for the window to close.
+    void pressDialogButton(int button, int buttons) const;
+    /// Waits until a window of the host has the keyboard, and presses the key there.
+    void pressInDialog(const std::string& key) const;
     int dialogCount() const;
+    /// The title of the host's window; empty without one.
+    std::string dialogTitle() const;
 
 private:
     std::string xdotool(Process::Command arguments) const;
     std::string dialogs() const;
+    /// The game's window, which fills the screen, or the screen's when there is none.
+    std::string windowInCorner() const;
+    bool dialogHasFocus() const;
 
     Process server_;
     std::string display_;

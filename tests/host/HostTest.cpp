@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <regex>
 #include <sstream>
 
 #include "Desktop.h"
@@ -17,6 +18,7 @@ using testing::Not;
 
 const std::string kScreenLeft = "DiyHandler::~DiyHandler";
 const std::string kRefused = "crediting 0 coins and 0 stones";
+const std::string kQuestionOver = "a question of the host's is over";
 
 Process::Command hostCommand(const Process::Command& options) {
     Process::Command command{
@@ -46,8 +48,23 @@ TEST(HostLaunch, SaysInOneSentenceWhyItDoesNotStart) {
         command.insert(command.begin(), {"env", "DISPLAY=", "SDL_VIDEODRIVER=x11"});
         Process host(command);
         EXPECT_EQ(host.finish(), c.status) << c.sentence;
-        EXPECT_THAT(host.output(), HasSubstr(c.sentence));
+        EXPECT_EQ(host.count(c.sentence), 1) << host.output();
         EXPECT_THAT(host.output(), Not(HasSubstr("Exception")));
+    }
+}
+
+TEST(HostLaunch, ARefusalWaitsInAWindowUntilThePlayerClosesIt) {
+    const TempDirectory data;
+    engine::files::write(data.path("file"), "");
+    const std::string sentence = "The game cannot write to " + data.path("file/tavo");
+    for (const char* key : {"Escape", "Return"}) {
+        const Desktop desktop;
+        Process host(desktop.on(hostCommand({"--data-dir", data.path("file/tavo"), "--verbose"})));
+        host.waitFor("host: refusing in a window");
+        EXPECT_EQ(desktop.dialogTitle(), "塔沃远征");
+        desktop.pressInDialog(key);
+        EXPECT_EQ(host.finish(), 1) << key;
+        EXPECT_EQ(host.count(sentence), 1) << host.output();
     }
 }
 
@@ -81,13 +98,19 @@ protected:
 
     /// Taps the topmost node that shows that picture or text.
     void tap(const std::string& shown) {
+        const engine::Vec2 point = placeOf(shown);
+        desktop.click(point);
+        play::Session::tap(point);
+    }
+
+    /// The centre of the topmost node that shows that picture or text.
+    engine::Vec2 placeOf(const std::string& shown) {
         playTwin("wait 2");
         const auto kind =
             shown.ends_with(".png") ? engine::Appearance::Picture : engine::Appearance::Text;
         const auto frames = play::findOnScreen({kind, shown});
         if (frames.empty()) throw std::runtime_error(shown + " is not on screen");
-        desktop.click(frames.back().center());
-        play::Session::tap(frames.back().center());
+        return frames.back().center();
     }
 
     /// Taps, and waits until the host has written `line` once more.
@@ -160,7 +183,9 @@ TEST_F(HostWindow, EveryWayToPayReachesJavaAndNoCardDataIsKept) {
     }
     EXPECT_EQ(written.find(number), std::string::npos);
     EXPECT_EQ(written.find(password), std::string::npos);
-    EXPECT_THAT(host->output(), Not(HasSubstr("WARNING")));
+    // Only its own: the JDK's lettering has warnings of its own.
+    const std::regex ours(R"(WARNING[^\n]*\n\tat org\.velkor\.cpp\.)");
+    EXPECT_FALSE(std::regex_search(host->output(), ours));
     EXPECT_EQ(savedRole().iStone, 0);
 }
 
@@ -170,10 +195,11 @@ TEST_F(HostWindow, AnAcceptedPurchaseIsInTheSaveAfterQuittingWithTheBackKey) {
 
     desktop.pressEscape();
     host->waitFor("host: asking 退出游戏");
+    // The game takes no input while it asks, so the second press does not reach it.
     desktop.pressEscape();
-    host->waitFor("host: still asking 退出游戏");
-    EXPECT_EQ(desktop.dialogCount(), 1);
     desktop.answerDialog(false);
+    host->waitFor(kQuestionOver);
+    EXPECT_EQ(host->count("host: exit"), 1);
 
     tap("6元", "host: asking 模拟支付");
     desktop.answerDialog(true);
@@ -189,11 +215,30 @@ TEST_F(HostWindow, AnAcceptedPurchaseIsInTheSaveAfterQuittingWithTheBackKey) {
 TEST_F(HostWindow, TerminationSavesAShareAndASecondGameIsRefusedMeanwhile) {
     startAtHub("approve");
     Process second(command("approve"));
+    second.waitFor("host: refusing in a window");
+    EXPECT_EQ(desktop.dialogTitle(), "塔沃远征");
+    desktop.pressDialogButton(1, 1);
     EXPECT_EQ(second.finish(), 1);
-    EXPECT_THAT(second.output(), HasSubstr("Another game is using " + dataDirectory()));
+    EXPECT_EQ(second.count("Another game is using " + dataDirectory()), 1);
 
     tap("DailyTasks/libaoN.png", kScreenLeft);
     tap("DailyTasks/btn_fenxiangN.png", "host: shared");
+    host->signal(SIGTERM);
+    EXPECT_EQ(host->finish(), 0);
+    EXPECT_EQ(savedRole().iStone, 10);
+}
+
+TEST_F(HostWindow, TheScreenBehindTheShareDialogTakesNoTouchUntilItIsAnswered) {
+    startAtHub("ask");
+    tap("DailyTasks/libaoN.png", kScreenLeft);
+    tap("DailyTasks/btn_fenxiangN.png", "host: asking 模拟分享");
+    const int screensLeft = host->count(kScreenLeft);
+    desktop.click(placeOf("btn_chaN.png"));
+    desktop.answerDialog(true);
+    host->waitFor(kQuestionOver);
+    EXPECT_EQ(host->count(kScreenLeft), screensLeft);
+
+    // The reward waits for the tasks screen, which is still there.
     host->signal(SIGTERM);
     EXPECT_EQ(host->finish(), 0);
     EXPECT_EQ(savedRole().iStone, 10);

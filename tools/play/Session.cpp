@@ -118,6 +118,8 @@ bool Session::invoke(const std::string& method, const Arguments& arguments) {
     }
     output_ << "host\t" << call << std::endl;
     hostCalls_.push_back(call);
+    // No one is asked, so the question is over at once; its answer, if any, is the script's.
+    endQuestion();
     return true;
 }
 

@@ -26,7 +26,8 @@ struct Options {
 };
 
 /// The whole game without a window, on a virtual clock, with a time server that follows that
-/// clock and a host that only takes note of its calls. One can exist at a time.
+/// clock and a host that only takes note of its calls, and asks the player nothing. One can exist
+/// at a time.
 class Session : private Host {
 public:
     static constexpr int kFramesPerSecond = 45;

@@ -1,5 +1,6 @@
 #include "screens/recharge/PaymentPanel.h"
 
+#include "widgets/HostQuestion.h"
 #include "widgets/ScreenKit.h"
 
 using namespace engine;
@@ -9,7 +10,7 @@ bool payThroughHost(const std::string& method, const Order& order, const Host::A
     for (const Host::Argument& field : card) arguments.push_back(field);
     arguments.emplace_back(Config::getInstance()->_strPlayerUID);
     arguments.emplace_back(currentRole().strName);
-    return Host::call(method, arguments);
+    return askHost(method, arguments);
 }
 
 void PaymentPanel::initPanel(const std::string& picture, const Order& order) {

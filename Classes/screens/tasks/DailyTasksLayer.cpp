@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "rules/tasks/DailyTasksDateInstance.h"
 #include "services/FileIO.h"
-#include "services/Host.h"
+#include "widgets/HostQuestion.h"
 #include "widgets/Navigation.h"
 #include "widgets/ScreenKit.h"
 
@@ -102,7 +102,7 @@ Node* DailyTasksLayer::createAItem(const std::string& icon, const std::string& r
 
 void DailyTasksLayer::dealWithDailyTasksDate(const DailyTasksDate& task) {
     if (task.type == TYPE_FENXIANGQQ) {
-        Host::call("QQShare");
+        askHost("QQShare");
     } else {
         claim(task);
     }

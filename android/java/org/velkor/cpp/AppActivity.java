@@ -6,6 +6,7 @@ import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.Executor;
 import java.util.concurrent.Executors;
 import java.util.concurrent.TimeUnit;
+import java.util.function.Consumer;
 
 /**
  * The host: the program that loads the game's library, runs it and answers its calls. The game
@@ -21,6 +22,7 @@ public final class AppActivity {
     /** The host's own thread, on which the game is answered. */
     private static final Executor answers = Executors.newSingleThreadExecutor();
     private static Sandbox sandbox;
+    private static volatile String gameRefusal;
 
     private AppActivity() {}
 
@@ -37,6 +39,8 @@ public final class AppActivity {
             }
         } catch (LaunchException refusal) {
             Log.write(refusal.getMessage());
+            // A wrong option is typed in a terminal, which shows the sentence already.
+            if (refusal.status == LaunchException.REFUSED) RefusalWindow.show(refusal.getMessage());
             System.exit(refusal.status);
         }
     }
@@ -51,11 +55,22 @@ public final class AppActivity {
 
         try (DataDirectory data = DataDirectory.claim(options.dataDirectory)) {
             Runtime.getRuntime().addShutdownHook(new Thread(AppActivity::quitBeforeShutdown));
+            // Meanwhile, so that the first question opens as quickly as the others.
+            QUIT.prepare();
             exitStatus.complete(
                 start(data.path().toString(), home.resolve("assets").toString(), options.timeServer,
                     options.timeKey, options.width, options.height, options.verbose));
         }
+        if (gameRefusal != null) RefusalWindow.show(gameRefusal);
         return exitStatus.join();
+    }
+
+    /**
+     * The game gives up before it starts, for that reason, and has written it to standard error
+     * itself. It is shown once the game has returned.
+     */
+    public static void refuse(String sentence) {
+        if (gameRefusal == null) gameRefusal = sentence;
     }
 
     /** Ctrl-C and SIGTERM get here with the game still running, and it saves as it ends. */
@@ -68,17 +83,17 @@ public final class AppActivity {
     /** The back key was pressed. */
     public static void exit() {
         Log.debug("exit");
-        QUIT.ask().thenAcceptAsync(yes -> {
+        answer(QUIT.ask(), yes -> {
             if (yes) exitC();
-        }, answers);
+        });
     }
 
     public static void QQShare() {
         Log.debug("QQShare");
-        sandbox.share().thenAcceptAsync(shared -> {
+        answer(sandbox.share(), shared -> {
             if (shared) shareOK();
             Log.debug(shared ? "shared" : "not shared");
-        }, answers);
+        });
     }
 
     public static void AndroidPay(int tier, int coins, int stones, String player, String name) {
@@ -102,8 +117,17 @@ public final class AppActivity {
     private static void pay(Order order) {
         Log.debug(order.toString());
         // A refusal is answered too, since only an answer takes the game's spinner away.
-        sandbox.pay(order).thenAcceptAsync(
-            paid -> { addGold(paid ? order.coins() : 0, paid ? order.stones() : 0); }, answers);
+        answer(sandbox.pay(order),
+            paid -> { addGold(paid ? order.coins() : 0, paid ? order.stones() : 0); });
+    }
+
+    /**
+     * Passes the player's decision on to the game, and then tells it that the question is over:
+     * it takes no input until then. That comes however the question ends.
+     */
+    private static <T> void answer(CompletableFuture<T> decision, Consumer<T> reply) {
+        decision.thenAcceptAsync(reply, answers)
+            .whenCompleteAsync((done, failure) -> questionEnded(), answers);
     }
 
     /**
@@ -118,4 +142,6 @@ public final class AppActivity {
     private static native void shareOK();
 
     private static native void exitC();
+
+    private static native void questionEnded();
 }

@@ -4,6 +4,9 @@ package org.velkor.cpp;
 final class LaunchException extends Exception {
     private static final long serialVersionUID = 1;
 
+    /** The status of a refusal, as opposed to a wrong option. */
+    static final int REFUSED = 1;
+
     final int status;
 
     private LaunchException(String sentence, int status) {
@@ -12,7 +15,7 @@ final class LaunchException extends Exception {
     }
 
     static LaunchException refusal(String sentence) {
-        return new LaunchException(sentence, 1);
+        return new LaunchException(sentence, REFUSED);
     }
 
     static LaunchException misuse(String problem) {

@@ -2,10 +2,25 @@ package org.velkor.cpp;
 
 import java.awt.AWTError;
 import java.awt.EventQueue;
+import java.awt.GraphicsEnvironment;
 import java.util.concurrent.CompletableFuture;
 
 /** Something that the player accepts or cancels in a small window beside the game's. */
 record Question(String title, String text, String note, String acceptLabel) {
+    /** Readies the lettering of this question and its like, on a thread of its own. */
+    void prepare() {
+        if (GraphicsEnvironment.isHeadless()) return;
+        Thread preparing = new Thread(() -> {
+            try {
+                QuestionWindow.prepare(this);
+            } catch (RuntimeException | LinkageError failure) {
+                // The question itself will say so, if it is ever asked.
+            }
+        }, "preparing questions");
+        preparing.setDaemon(true);
+        preparing.start();
+    }
+
     /**
      * Returns at once; true arrives if the player accepts. While a question with this title is
      * open, asking again only raises that one, and counts as cancelled.
