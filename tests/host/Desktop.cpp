@@ -70,6 +70,15 @@ std::string Desktop::dialogTitle() const {
     return title;
 }
 
+void Desktop::waitForGame() const {
+    // SDL names the window's class after the program, which is Java's.
+    waitUntil(
+        [&] {
+            return !xdotool({"search", "--onlyvisible", "--classname", "^java$"}).empty();
+        },
+        [] { return "the game's window"; });
+}
+
 std::string Desktop::windowInCorner() const {
     const std::string corner = xdotool({"mousemove", "5", "5", "getmouselocation"});
     return corner.substr(corner.rfind(':') + 1);

@@ -32,6 +32,8 @@ public:
     int dialogCount() const;
     /// The title of the host's window; empty without one.
     std::string dialogTitle() const;
+    /// Waits until the game's own window shows.
+    void waitForGame() const;
 
 private:
     std::string xdotool(Process::Command arguments) const;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -30,6 +32,11 @@ Process::Command hostCommand(const Process::Command& options) {
 TEST(HostLaunch, SaysInOneSentenceWhyItDoesNotStart) {
     const TempDirectory data;
     engine::files::write(data.path("file"), "");
+    // Things that are no files, where the game expects files, would keep it waiting for ever.
+    const TempDirectory lockIsFifo;
+    const TempDirectory saveIsFifo;
+    ASSERT_EQ(mkfifo(lockIsFifo.path("lock").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(saveIsFifo.path("data.db").c_str(), 0600), 0);
     struct Case {
         Process::Command options;
         int status;
@@ -43,6 +50,8 @@ TEST(HostLaunch, SaysInOneSentenceWhyItDoesNotStart) {
              {{"--payments", "maybe"}, 2, "--payments takes ask, approve or decline"},
              {{"--data-dir", data.path("file/tavo")}, 1, "cannot write to"},
              {{"--data-dir", data.path()}, 1, "No window can be opened"},
+             {{"--data-dir", lockIsFifo.path()}, 1, "lock is not a regular file"},
+             {{"--data-dir", saveIsFifo.path()}, 1, "data.db is not a regular file"},
          }) {
         Process::Command command = hostCommand(c.options);
         command.insert(command.begin(), {"env", "DISPLAY=", "SDL_VIDEODRIVER=x11"});
@@ -51,6 +60,31 @@ TEST(HostLaunch, SaysInOneSentenceWhyItDoesNotStart) {
         EXPECT_EQ(host.count(c.sentence), 1) << host.output();
         EXPECT_THAT(host.output(), Not(HasSubstr("Exception")));
     }
+}
+
+TEST(HostLaunch, AStartAndAQuitWithNothingWrongPrintNothing) {
+    const TempDirectory data;
+    const Desktop desktop;
+    // The sound library of a machine without sound would have its say as the game starts.
+    Process host(desktop.on({TAVO_JAVA, "-XX:+UseSerialGC", "-jar", TAVO_JAR, "--data-dir",
+                             data.path(), "--payments", "approve"}));
+    desktop.waitForGame();
+    host.signal(SIGTERM);
+    EXPECT_EQ(host.finish(), 0);
+    EXPECT_EQ(host.output(), "");
+}
+
+TEST(HostLaunch, ASaveThatIsNoFileIsRefusedInAWindowAndLeftAlone) {
+    const TempDirectory data;
+    ASSERT_EQ(mkfifo(data.path("data.db").c_str(), 0600), 0);
+    const Desktop desktop;
+    Process host(desktop.on(hostCommand({"--data-dir", data.path(), "--verbose"})));
+    host.waitFor("host: refusing in a window");
+    EXPECT_EQ(desktop.dialogTitle(), "塔沃远征");
+    desktop.pressInDialog("Return");
+    EXPECT_EQ(host.finish(), 1);
+    EXPECT_EQ(host.count(data.path("data.db") + " is not a regular file"), 1) << host.output();
+    EXPECT_TRUE(std::filesystem::is_fifo(data.path("data.db")));
 }
 
 TEST(HostLaunch, ARefusalWaitsInAWindowUntilThePlayerClosesIt) {

@@ -5,6 +5,7 @@ import java.nio.channels.FileChannel;
 import java.nio.file.AccessDeniedException;
 import java.nio.file.Files;
 import java.nio.file.InvalidPathException;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.StandardOpenOption;
 
@@ -19,8 +20,14 @@ record DataDirectory(Path path, FileChannel lockFile) implements AutoCloseable {
             Path path = Path.of(name).toAbsolutePath();
             if (!Files.isDirectory(path)) Files.createDirectories(path);
             if (!Files.isWritable(path)) throw new AccessDeniedException(name);
-            FileChannel lockFile = FileChannel.open(
-                path.resolve("lock"), StandardOpenOption.CREATE, StandardOpenOption.WRITE);
+            Path lock = path.resolve("lock");
+            // Opening a FIFO would wait for a reader for ever.
+            if (Files.exists(lock, LinkOption.NOFOLLOW_LINKS) && !Files.isRegularFile(lock)) {
+                throw LaunchException.refusal(
+                    lock + " is not a regular file: move it away, or give another --data-dir.");
+            }
+            FileChannel lockFile =
+                FileChannel.open(lock, StandardOpenOption.CREATE, StandardOpenOption.WRITE);
             if (lockFile.tryLock() != null) return new DataDirectory(path, lockFile);
             lockFile.close();
         } catch (IOException | InvalidPathException failure) {
