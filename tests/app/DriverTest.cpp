@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -58,6 +59,36 @@ TEST(DriverProgram, ASaveOrSettingsThatIsNoFileStopsTheStartAndIsLeftAlone) {
         EXPECT_TRUE(std::filesystem::is_fifo(folder.path("data/" + file)));
         EXPECT_FALSE(std::filesystem::exists(folder.path("data/data.db.damaged")));
     }
+}
+
+TEST(DriverProgram, ASaveThatCannotBeReadStopsTheStartAndIsLeftAlone) {
+    const TempDirectory folder;
+    namespace fs = std::filesystem;
+    fs::create_directory(folder.path("data"));
+    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(folder.path("data"), fs::perms::all);
+    engine::files::write(folder.path("data/data.db"), "a save of someone's");
+    fs::permissions(folder.path("data/data.db"), fs::perms::none);
+    // Permissions do not bind root, who plays as nobody here.
+    const std::string player =
+        geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const std::string inFolder = "cd '" + folder.path() + "' && ";
+    if (!player.empty() &&
+        std::system((inFolder + player +
+                     "'" TAVO_PLAY "' --data-dir probe --offline </dev/null >/dev/null 2>&1")
+                        .c_str()) != 0) {
+        GTEST_SKIP() << "the driver cannot run as another user here";
+    }
+    const std::string command = inFolder + "timeout 20 " + player +
+                                "'" TAVO_PLAY
+                                "' --data-dir data --offline </dev/null >said 2>&1; exit $?";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);
+    EXPECT_EQ(engine::files::read(folder.path("said")),
+              "tavo-play: The game cannot read data/data.db (Permission denied): make it readable, "
+              "or give another --data-dir.\n");
+    fs::permissions(folder.path("data/data.db"), fs::perms::owner_all);
+    EXPECT_EQ(engine::files::read(folder.path("data/data.db")), "a save of someone's");
+    EXPECT_FALSE(fs::exists(folder.path("data/data.db.damaged")));
 }
 
 TEST(DriverProgram, AFullDiskIsToldOnceAndThePlayGoesOn) {
