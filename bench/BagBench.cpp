@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kUsualBag = 40;
 constexpr int kLargeBag = 200;
+constexpr double kFrameInterval = 1.0 / 45;
 
 /// The game with a character whose bag can be given any number of entries.
 class BagGame {
@@ -50,6 +51,7 @@ private:
 };
 
 /// One redraw of a bag's rows, with the measuring of their texts that the next frame would do.
+/// `frames` is that over the game's frame interval.
 void BagRedraw(benchmark::State& state) {
     BagGame game;
     game.open(static_cast<int>(state.range(0)));
@@ -61,11 +63,16 @@ void BagRedraw(benchmark::State& state) {
     engine::Stage& stage = engine::Stage::shared();
     engine::Node& frame = *stage.runningScene()->add(engine::Node::create());
     BagPanel panel(variant, frame, frame, {});
+    double seconds = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        panel.drawPack();
-        benchmark::DoNotOptimize(engine::drawingOrder(frame, {{}, stage.size()}));
-        engine::drainReleasePool();
+        // The rows that a redraw replaces go at the end of its frame.
+        seconds += secondsFor([&] {
+            panel.drawPack();
+            benchmark::DoNotOptimize(engine::drawingOrder(frame, {{}, stage.size()}));
+            engine::drainReleasePool();
+        });
     }
+    state.counters["frames"] = seconds / static_cast<double>(state.iterations()) / kFrameInterval;
 }
 
 BENCHMARK(BagRedraw)
@@ -111,7 +118,6 @@ BENCHMARK(BagScroll)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisec
 /// its own so that its peak is its own: the time to open it, `frame_ms` a frame while the list is
 /// dragged, `frames` that over the game's frame interval, and `peak_MB` the process's peak.
 void BagAtTheBound(benchmark::State& state, const char* screen) {
-    constexpr double kFrameInterval = 1.0 / 45;
     std::array<double, 2> seconds{};  // opening, a frame while dragging
     rusage usage{};
     for ([[maybe_unused]] auto iteration : state) {

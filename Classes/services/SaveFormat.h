@@ -8,8 +8,8 @@ class FileIO;
 
 /// The most entries of a bag that are read. Play reaches a few hundred at most; what lies beyond
 /// is damage, and would only make the bag screens slow and greedy.
-inline constexpr int kLargestBag = 2000;
-/// The largest save that is read: three characters with bags at that bound take about 80 kB.
+inline constexpr int kLargestBag = 1000;
+/// The largest save that is read: three characters with bags at that bound take about 40 kB.
 inline constexpr std::size_t kLargestSave = std::size_t{1024} * 1024;
 
 /// Writes `Config`'s selection, player identifier and characters.
