@@ -96,9 +96,8 @@ void FileIO::keepDamagedFile(bool copyBytes) {
 bool FileIO::writeFile() {
     setBytes({});
     writeSave(*this);
-    // A file left alone on purpose is no failure to tell the player of.
-    if (path_ == untouchable_) return false;
-    const bool written = files::replace(path_, bytes_);
+    // A damaged file that could not be kept aside stays; what is played meanwhile is not saved.
+    const bool written = path_ != untouchable_ && files::replace(path_, bytes_);
     if (!written) engine::log::error("cannot write the save to %s", path_);
     writeWatch::record(writeWatch::Store::Save, written);
     return written;

@@ -16,7 +16,8 @@ public:
     /// Makes `host` the one that is called; null for none. The caller keeps it alive.
     static void install(Host* host) { installed_ = host; }
 
-    /// Calls the host's method of that name that takes such arguments. False when there is none.
+    /// Calls the host's method of that name that takes such arguments. False when there is none,
+    /// or when the call failed.
     static bool call(const std::string& method, const Arguments& arguments = {}) {
         return installed_ != nullptr && installed_->invoke(method, arguments);
     }

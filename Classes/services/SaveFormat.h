@@ -6,8 +6,8 @@ class FileIO;
 
 // The layout of the save file; docs/save-format.md has it as a table.
 
-/// The most entries of a bag that are read. Play reaches a few hundred at most; what lies beyond
-/// is damage, and would only make the bag screens slow and greedy.
+/// The most entries of a bag that are read. A bag starts with 40 places and an expansion adds one,
+/// so what lies beyond is damage, which would only make the bag screens slow and greedy.
 inline constexpr int kLargestBag = 1000;
 /// The largest save that is read: three characters with bags at that bound take about 40 kB.
 inline constexpr std::size_t kLargestSave = std::size_t{1024} * 1024;

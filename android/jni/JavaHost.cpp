@@ -33,10 +33,12 @@ bool JavaHost::invoke(const std::string& method, const Arguments& arguments) {
         return false;
     }
     callStatic(found, arguments);
-    // Printing an exception also clears it, and the game goes on.
-    if (env_.ExceptionCheck()) env_.ExceptionDescribe();
+    // Printing an exception also clears it, and the game goes on. A call that failed so is no call:
+    // nothing will answer it.
+    const bool failed = env_.ExceptionCheck() == JNI_TRUE;
+    if (failed) env_.ExceptionDescribe();
     env_.PopLocalFrame(nullptr);
-    return true;
+    return !failed;
 }
 
 void JavaHost::callStatic(jmethodID method, const Arguments& arguments) {

@@ -82,8 +82,9 @@ bool exists(const std::string& path) {
 Contents readRegular(const std::string& path, std::size_t largest) {
     Descriptor file(path, O_RDONLY);
     if (!file.isOpen()) {
-        return {.found = file.error() == ENOENT ? Found::Nothing : Found::Unreadable,
-                .error = file.error()};
+        // A link to what is not there, such as a drive that is not mounted, is still something.
+        const bool nothing = file.error() == ENOENT && !exists(path);
+        return {.found = nothing ? Found::Nothing : Found::Unreadable, .error = file.error()};
     }
     if (!file.isRegular()) return {.found = Found::NotAFile};
     std::optional<std::string> bytes = file.readUpTo(largest);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/scene/Stage.h"
+#include "services/SaveFormat.h"
 #include "services/TimeService.h"
 #include "support/GameFixture.h"
 #include "timeserver/TimeServer.h"
@@ -108,4 +109,24 @@ TEST_F(LifecycleTest, AFailingSaveIsToldOncePerSpellAndTheGameGoesOn) {
     play("tap msgbox_quedingN.png; open hub; " + quiet);
     play("restart; tap 10 10");
     EXPECT_EQ(currentRole().iStone, 60);
+}
+
+TEST_F(LifecycleTest, ADamagedSaveThatCannotBeKeptAsideIsToldAsAFailureToSave) {
+    play("skip-tutorials; hero 甲甲; hero 乙乙");
+    session().restart([&] {
+        const std::string save = engine::files::read(data.path("data.db")).value_or("");
+        engine::files::write(data.path("data.db"), save.substr(0, save.size() - 10));
+        std::filesystem::create_directory(data.path("data.db.damaged.tmp"));
+    });
+    play(R"(open selection; expect "游戏无法保存!\n请清理磁盘空间,\n或让存档文件夹可以写入。")");
+    EXPECT_EQ(config().listRoles.size(), 1U);
+}
+
+TEST_F(LifecycleTest, ABagBeyondItsBoundLoadsUpToItAndTheSaveIsKeptAside) {
+    play("skip-tutorials; hero 阿塔");
+    for (int entry = 0; entry < kLargestBag + 500; ++entry) currentRole().addEquipment(1, 1);
+    play("restart; open selection; tap msgbox_quedingN.png; open attributes");
+    EXPECT_EQ(currentRole().vecPackEquipment.size(), std::size_t{kLargestBag});
+    play("expect \"1000/40\"");
+    EXPECT_TRUE(std::filesystem::exists(data.path("data.db.damaged")));
 }

@@ -190,6 +190,15 @@ TEST_F(SaveTest, ASaveThatIsNoRegularFileIsRefusedAndLeftAlone) {
     }
 }
 
+TEST_F(SaveTest, ASaveThatLinksToNothingIsRefusedAndTheLinkKept) {
+    // As when the save lies on a drive that is not mounted.
+    std::filesystem::create_symlink(data.path("gone/data.db"), path);
+    EXPECT_THAT(loadGame().value_or(""), testing::HasSubstr("cannot read " + path));
+    saveGame();
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(files::exists(path + ".damaged"));
+}
+
 TEST_F(SaveTest, ASaveThatCannotBeOpenedIsRefusedNotTakenForDamage) {
     files::write(path, kSave);
     std::filesystem::permissions(path, std::filesystem::perms::none);
