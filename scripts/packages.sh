@@ -12,6 +12,6 @@ PLAY_PACKAGES=(
     nodejs:node npm:npm
     abcmidi fluidsynth timgm6mb-soundfont sox lame
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool util-linux)
 FORMAT_PACKAGES=(clang-format)
 CI_PACKAGES=(clang clang-tidy libclang-rt-dev)
