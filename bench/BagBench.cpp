@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kUsualBag = 40;
 constexpr int kLargeBag = 200;
+constexpr int kLargestBag = 1000;
 constexpr double kFrameInterval = 1.0 / 45;
 
 /// The game with a character whose bag can be given any number of entries.

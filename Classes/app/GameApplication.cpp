@@ -25,11 +25,14 @@ constexpr int kDesignHeight = 768;
 constexpr double kFrameInterval = 1.0 / 45;
 
 /// Once for each spell of failed writes, on whatever screen the player sees by then.
-void tellThatSavingFails() {
-    Stage::shared().post([] {
+void tellThatSavingFails(writeWatch::Outcome outcome) {
+    // Only the bag grows a save, and the player can shrink it again.
+    const char* text = outcome == writeWatch::Outcome::TooLarge
+                           ? "游戏无法保存!\n背包里的物品太多,\n请卖出一些物品。"
+                           : "游戏无法保存!\n请清理磁盘空间,\n或让存档文件夹可以写入。";
+    Stage::shared().post([text] {
         if (DiyHandler* layer = DiyHandler::visibleHandler()) {
-            layer->add(MessageBox::create(
-                "游戏无法保存!\n请清理磁盘空间,\n或让存档文件夹可以写入。", true));
+            layer->add(MessageBox::create(text, true));
         }
     });
 }

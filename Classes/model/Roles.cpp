@@ -177,7 +177,8 @@ void Roles::addEquipment(int id, int n) {
     engine::log::debug("Roles::addEquipment()_num=%d", n);
     const Config& config = *Config::getInstance();
     if (!Config::isItemRow(id) || n < 1) return;
-    if (Equipment* stack = findStack(id)) {
+    // Gear never stacks, which spares a large bag the search.
+    if (Equipment* stack = config.aEquipment[id].stacks() ? findStack(id) : nullptr) {
         stack->inum = cappedSum(stack->inum, n);
         return;
     }

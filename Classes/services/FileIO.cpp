@@ -1,7 +1,6 @@
 #include "services/FileIO.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -50,6 +49,8 @@ bool FileIO::ifExist() {
 
 FileIO::Outcome FileIO::readFile() {
     if (untouchable_ == path_) untouchable_.clear();
+    // What an earlier load kept aside is no news about this one.
+    damaged_.reset();
     files::Contents contents = files::readRegular(path_, kLargestSave);
     switch (contents.found) {
         case files::Found::Nothing:
@@ -80,12 +81,17 @@ FileIO::Outcome FileIO::readFile() {
 }
 
 void FileIO::keepDamagedFile(bool copyBytes) {
-    const std::string aside = files::freeDamagedName(path_);
-    if (copyBytes ? files::replace(aside, bytes_)
-                  : std::rename(path_.c_str(), aside.c_str()) == 0) {
-        engine::log::error("the save is damaged; it is kept as %s", aside);
+    std::optional<std::string> aside;
+    if (copyBytes) {
+        const std::string copy = files::freeDamagedName(path_);
+        if (files::replace(copy, bytes_)) aside = copy;
+    } else {
+        aside = files::setAside(path_);
+    }
+    if (aside) {
+        engine::log::error("the save is damaged; it is kept as %s", *aside);
         damaged_ = DamagedSave{
-            .keptAs = std::filesystem::path(aside).filename().string(),
+            .keptAs = std::filesystem::path(*aside).filename().string(),
             .charactersRead = static_cast<int>(Config::getInstance()->listRoles.size())};
     } else {
         engine::log::error("%s is damaged and no copy can be kept; it will be left alone", path_);
@@ -96,6 +102,15 @@ void FileIO::keepDamagedFile(bool copyBytes) {
 bool FileIO::writeFile() {
     setBytes({});
     writeSave(*this);
+    // A save that would not be read back whole is never written: the last one that would stays.
+    if (bytes_.size() > kLargestSave) {
+        engine::log::error(
+            "the save would take %lu bytes, more than a load reads; the last one "
+            "is kept",
+            bytes_.size());
+        writeWatch::record(writeWatch::Store::Save, writeWatch::Outcome::TooLarge);
+        return false;
+    }
     // A damaged file that could not be kept aside stays; what is played meanwhile is not saved.
     const bool written = path_ != untouchable_ && files::replace(path_, bytes_);
     if (!written) engine::log::error("cannot write the save to %s", path_);

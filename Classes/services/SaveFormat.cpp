@@ -80,7 +80,7 @@ void readBagEntry(FileIO& file, Roles& role) {
     const int level = file.readInt();
     const bool worn = file.readBool();
     const int count = file.readInt();
-    if (!Config::isItemRow(id) || std::ssize(role.vecPackEquipment) >= kLargestBag) return;
+    if (!Config::isItemRow(id)) return;
 
     Equipment& entry = *role.vecPackEquipment.emplace_back(
         std::make_unique<Equipment>(Config::getInstance()->item(id)));

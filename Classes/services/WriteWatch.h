@@ -9,13 +9,18 @@ namespace writeWatch {
 
 enum class Store { Save, Settings };
 
+/// How a write went. `TooLarge` is a save that the game would refuse to read back, and so did not
+/// write.
+enum class Outcome { Written, Failed, TooLarge };
+
 /// Records how a write of that store went.
+void record(Store store, Outcome outcome);
 void record(Store store, bool written);
 
 /// Whether some store's last write failed.
 bool failing();
 
-/// Called when a failure begins a spell. Empty for none.
-void setListener(std::function<void()> listener);
+/// Called with the failure that begins a spell. Empty for none.
+void setListener(std::function<void(Outcome)> listener);
 
 }  // namespace writeWatch

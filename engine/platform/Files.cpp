@@ -109,10 +109,17 @@ std::string refusal(const std::string& path, const Contents& contents) {
 }
 
 bool write(const std::string& path, std::string_view bytes) {
-    return Descriptor(path, kOverwrite).writeAll(bytes);
+    std::error_code ignored;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored))) {
+        ::unlink(path.c_str());
+    }
+    // Should a link come back meanwhile, the open fails rather than follow it.
+    return Descriptor(path, kOverwrite | O_NOFOLLOW).writeAll(bytes);
 }
 
-bool replace(const std::string& path, std::string_view bytes) {
+bool replace(const std::string& linkedPath, std::string_view bytes) {
+    // The new file goes beside the one that it replaces, since a rename cannot leave its disk.
+    const std::string path = linkTarget(linkedPath);
     const std::string temporary = path + ".tmp";
     // Whatever a crash or a stranger left under that name goes first, so that the new file is a
     // file of our own and nothing beyond it is written through a link.
@@ -128,10 +135,32 @@ bool replace(const std::string& path, std::string_view bytes) {
     return true;
 }
 
+std::string linkTarget(const std::string& path) {
+    namespace fs = std::filesystem;
+    // As many links as the system itself follows before it gives up on a loop.
+    constexpr int kMostLinks = 40;
+    fs::path at = path;
+    std::error_code error;
+    for (int links = 0; links < kMostLinks && fs::is_symlink(fs::symlink_status(at, error));
+         ++links) {
+        const fs::path next = fs::read_symlink(at, error);
+        if (error) break;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return at.string();
+}
+
 std::string freeDamagedName(const std::string& path) {
     std::string name = path + ".damaged";
     for (int number = 1; exists(name); ++number) name = path + ".damaged." + std::to_string(number);
     return name;
+}
+
+std::optional<std::string> setAside(const std::string& path) {
+    const std::string file = linkTarget(path);
+    std::string aside = freeDamagedName(file);
+    if (std::rename(file.c_str(), aside.c_str()) != 0) return std::nullopt;
+    return aside;
 }
 
 bool makeDirectory(const std::string& path) {

@@ -35,14 +35,23 @@ std::optional<std::string> read(const std::string& path);
 /// that tells the player what is wrong and what to do.
 std::string refusal(const std::string& path, const Contents& contents);
 
-/// Overwrites a file in place. For copies that can be made again.
+/// Overwrites a file in place. For copies that can be made again: a link there is replaced by the
+/// file, never written through.
 bool write(const std::string& path, std::string_view bytes);
 
 /// Replaces a file so that a crash or a full disk leaves either all of the old or all of the new.
+/// A link is followed, and the file that it leads to is replaced, so that the link stays a link.
 bool replace(const std::string& path, std::string_view bytes);
+
+/// Where a path leads once every link on the way is followed, whether or not anything is there.
+std::string linkTarget(const std::string& path);
 
 /// The first of "PATH.damaged", "PATH.damaged.1", ... that is not taken.
 std::string freeDamagedName(const std::string& path);
+
+/// Moves the file that a path leads to aside, under the first free damaged name beside it. The
+/// name that it took, or nothing when it could not be moved.
+std::optional<std::string> setAside(const std::string& path);
 
 /// Makes a directory with its parents; true when it is there afterwards.
 bool makeDirectory(const std::string& path);

@@ -3,7 +3,7 @@
 #include <pugixml.hpp>
 
 #include <charconv>
-#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 
@@ -56,6 +56,8 @@ Settings& Settings::shared() {
 std::optional<std::string> Settings::open(const std::string& directory) {
     values_.clear();
     unsaved_ = false;
+    kept_ = true;
+    damagedCopy_.reset();
     path_ = directory + (directory.ends_with('/') ? "" : "/") + "settings.xml";
     const files::Contents contents = files::readRegular(path_, kLargestFile);
     switch (contents.found) {
@@ -75,12 +77,14 @@ std::optional<std::string> Settings::open(const std::string& directory) {
     }
 
     values_.clear();
-    const std::string aside = files::freeDamagedName(path_);
-    if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-        log::error("the settings cannot be read; the file is kept as %s", aside);
+    if (const std::optional<std::string> aside = files::setAside(path_)) {
+        log::error("the settings cannot be read; the file is kept as %s", *aside);
+        damagedCopy_ = std::filesystem::path(*aside).filename().string();
     } else {
+        // Never written over, since it may still be mended by hand; each change says it is lost.
         log::error("%s can be neither read nor set aside; settings will not be kept", path_);
         path_.clear();
+        kept_ = false;
     }
     return std::nullopt;
 }
@@ -114,8 +118,15 @@ void Settings::setInt(const std::string& key, int value) {
     flush();
 }
 
+void Settings::remove(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) unsaved_ = values_.erase(key) > 0 || unsaved_;
+    flush();
+}
+
 void Settings::flush() {
-    if (!unsaved_ || path_.empty()) return;
+    if (!unsaved_) return;
+    if (!kept_ && writeListener_) writeListener_(false);
+    if (path_.empty()) return;
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("settings");
     for (const auto& [key, value] : values_) {
@@ -125,7 +136,13 @@ void Settings::flush() {
     }
     std::ostringstream text;
     document.save(text, "  ");
-    unsaved_ = !files::replace(path_, text.str());
+    // What would be set aside at the next start is not written; the last file that would not stays.
+    if (text.view().size() > kLargestFile) {
+        log::error("the settings would take %lu bytes, more than are read; the last are kept",
+                   text.view().size());
+    } else {
+        unsaved_ = !files::replace(path_, text.view());
+    }
     if (unsaved_) log::error("cannot write the settings to %s", path_);
     if (writeListener_) writeListener_(!unsaved_);
 }

@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -27,11 +29,18 @@ public:
     bool getBool(const std::string& key, bool fallback = false) const;
     void setInt(const std::string& key, int value);
     void setBool(const std::string& key, bool value) { setInt(key, value ? 1 : 0); }
+    /// Forgets those keys, with one write.
+    void remove(const std::vector<std::string>& keys);
 
     /// Writes what an earlier, failed write left unsaved.
     void flush();
 
-    /// Told whether each attempt to write the file succeeded. Kept across `open`.
+    /// The name of the copy that the last `open` set aside as damaged, once: later calls give
+    /// nothing.
+    std::optional<std::string> takeDamagedCopy() { return std::exchange(damagedCopy_, {}); }
+
+    /// Told whether each attempt to write the file succeeded. Kept across `open`. When the file
+    /// could be neither read nor set aside, every change is a failed write.
     void setWriteListener(std::function<void(bool written)> listener) {
         writeListener_ = std::move(listener);
     }
@@ -42,7 +51,10 @@ private:
     std::function<void(bool)> writeListener_;
     std::string path_;
     std::map<std::string, int> values_;
+    std::optional<std::string> damagedCopy_;
     bool unsaved_ = false;
+    /// False when the file is there but can be neither read nor replaced.
+    bool kept_ = true;
 };
 
 }  // namespace engine

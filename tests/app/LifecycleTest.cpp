@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/core/Format.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Stage.h"
 #include "services/SaveFormat.h"
@@ -8,6 +9,8 @@
 #include "timeserver/TimeServer.h"
 #include "widgets/DiyHandler.h"
 #include "widgets/ScreenKit.h"
+
+using engine::format;
 
 namespace {
 
@@ -105,8 +108,12 @@ TEST_F(LifecycleTest, AFailingSaveIsToldOncePerSpellAndTheGameGoesOn) {
     play("open shop; " + quiet);
     blockWrites("settings.xml", true);
     play("open tasks; " + tell);
+    // The settings fail again, and so does the save: the spell goes on untold.
+    blockWrites("data.db", true);
+    play("tap msgbox_quedingN.png; open hub; " + quiet + "; open tasks; " + quiet);
+    blockWrites("data.db", false);
     blockWrites("settings.xml", false);
-    play("tap msgbox_quedingN.png; open hub; " + quiet);
+    play("open hub; " + quiet);
     play("restart; tap 10 10");
     EXPECT_EQ(currentRole().iStone, 60);
 }
@@ -122,11 +129,63 @@ TEST_F(LifecycleTest, ADamagedSaveThatCannotBeKeptAsideIsToldAsAFailureToSave) {
     EXPECT_EQ(config().listRoles.size(), 1U);
 }
 
-TEST_F(LifecycleTest, ABagBeyondItsBoundLoadsUpToItAndTheSaveIsKeptAside) {
+TEST_F(LifecycleTest, ABagThatChestsFillPastAThousandComesBackWholeAfterARestart) {
+    constexpr int kCopperChest = 299;
     play("skip-tutorials; hero 阿塔");
-    for (int entry = 0; entry < kLargestBag + 500; ++entry) currentRole().addEquipment(1, 1);
-    play("restart; open selection; tap msgbox_quedingN.png; open attributes");
-    EXPECT_EQ(currentRole().vecPackEquipment.size(), std::size_t{kLargestBag});
-    play("expect \"1000/40\"");
-    EXPECT_TRUE(std::filesystem::exists(data.path("data.db.damaged")));
+    play(format("give item %d 5", kCopperChest));
+    for (int entry = 0; entry < 1000; ++entry) currentRole().addEquipment(1, 1);
+    play("open attributes");
+    for (int chest = 0; chest < 5; ++chest) {
+        play("tap equipitem/equip_107.png; tap \"使用\"; wait 2");
+    }
+    const std::size_t entries = currentRole().vecPackEquipment.size();
+    ASSERT_GT(entries, 1000U);
+    play(format("expect \"%d/40\"; open hub", entries));
+    const std::optional<std::string> before = engine::files::read(data.path("data.db"));
+
+    play("restart; open selection");
+    EXPECT_EQ(currentRole().vecPackEquipment.size(), entries);
+    play("absent msgbox_quedingN.png; open hub");
+    EXPECT_EQ(engine::files::read(data.path("data.db")), before);
+    EXPECT_FALSE(std::filesystem::exists(data.path("data.db.damaged")));
+}
+
+TEST_F(LifecycleTest, ASaveThatWouldOutgrowWhatALoadReadsIsToldAndTheLastOneKept) {
+    constexpr const char* kTold = R"("游戏无法保存!\n背包里的物品太多,\n请卖出一些物品。")";
+    play("skip-tutorials; hero 阿塔; open hub");
+    const std::optional<std::string> before = engine::files::read(data.path("data.db"));
+    while (currentRole().vecPackEquipment.size() * 13 <= kLargestSave) {
+        currentRole().addEquipment(1, 1);
+    }
+    play(std::string("open shop; expect ") + kTold);
+    EXPECT_EQ(engine::files::read(data.path("data.db")), before);
+
+    currentRole().vecPackEquipment.resize(40);
+    play(std::string("tap msgbox_quedingN.png; open hub; absent ") + kTold);
+    play("restart");
+    EXPECT_EQ(currentRole().vecPackEquipment.size(), 40U);
+}
+
+TEST_F(LifecycleTest, ANoticeOfDamageIsToldAfterTheStartThatFoundItAndNoOther) {
+    constexpr const char* kSave = "\"存档已损坏,读出了1个角色。原存档保存为data.db.damaged。\"";
+    constexpr const char* kSettings =
+        "\"设置已损坏,新手引导与任务的进度已重置。原设置保存为settings.xml.damaged。\"";
+    play("skip-tutorials; hero 甲甲; hero 乙乙");
+    session().restart([&] {
+        const std::string save = engine::files::read(data.path("data.db")).value_or("");
+        engine::files::write(data.path("data.db"), save.substr(0, save.size() - 10));
+        engine::files::write(data.path("settings.xml"), "<settings><entry");
+    });
+    // Both are told, the save above the settings.
+    play(std::string("skip-tutorials; open selection; expect ") + kSave + "; expect " + kSettings);
+    play("tap msgbox_quedingN.png; absent " + std::string(kSave) + "; expect " + kSettings);
+    play("tap msgbox_quedingN.png; absent msgbox_quedingN.png");
+
+    // A start that finds the damage, but is gone before the selection, leaves nothing for the
+    // next one to tell.
+    session().restart([&] {
+        engine::files::write(data.path("data.db"), "\1");
+        engine::files::write(data.path("settings.xml"), "<settings><entry");
+    });
+    play("restart; skip-tutorials; open selection; absent msgbox_quedingN.png");
 }

@@ -1,4 +1,6 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -33,6 +35,7 @@ TEST(Settings, AnyBytesMakeAKeyThatSurvivesReopening) {
 TEST(Settings, AnUnreadableFileIsSetAsideAndNeverOverAnEarlierOne) {
     const TempDirectory directory;
     const LogCapture log;
+    std::vector<std::optional<std::string>> copies;
     for (const char* damaged : {"<settings><entry key='a' value='1'/><ent",
                                 "<settings><entry key='a' value='x'/></settings>"}) {
         files::write(directory.path("settings.xml"), damaged);
@@ -40,9 +43,91 @@ TEST(Settings, AnUnreadableFileIsSetAsideAndNeverOverAnEarlierOne) {
         settings.open(directory.path());
         EXPECT_EQ(settings.getInt("a"), 0);
         settings.setInt("b", 2);
+        copies.push_back(settings.takeDamagedCopy());
+        EXPECT_FALSE(settings.takeDamagedCopy());
     }
     EXPECT_THAT(*files::read(directory.path("settings.xml.damaged")), testing::EndsWith("<ent"));
     EXPECT_THAT(*files::read(directory.path("settings.xml.damaged.1")), testing::HasSubstr("'x'"));
+    EXPECT_THAT(copies, testing::ElementsAre("settings.xml.damaged", "settings.xml.damaged.1"));
+}
+
+TEST(Settings, AFileThatCanBeNeitherReadNorSetAsideIsLeftAloneAndEveryChangeIsAFailedWrite) {
+    const TempDirectory directory;
+    const std::string damaged = "<settings><ent";
+    files::write(directory.path("settings.xml"), damaged);
+    std::filesystem::permissions(directory.path(), static_cast<std::filesystem::perms>(0555));
+    const pid_t child = fork();
+    if (child == 0) {
+        // Permissions do not bind root, who plays as nobody here.
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+        std::vector<bool> told;
+        Settings settings;
+        settings.setWriteListener([&](bool written) { told.push_back(written); });
+        settings.open(directory.path());
+        settings.setInt("a", 1);
+        settings.setInt("b", 2);
+        _exit(told == std::vector{false, false} && !settings.takeDamagedCopy() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::filesystem::permissions(directory.path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(files::read(directory.path("settings.xml")), damaged);
+}
+
+TEST(Settings, ALinkStaysALinkAndWhatItLeadsToIsReplaced) {
+    const TempDirectory directory;
+    std::filesystem::create_directory(directory.path("synced"));
+    const std::string kept = directory.path("synced/settings.xml");
+    files::write(kept, "<settings/>");
+    std::filesystem::create_symlink(kept, directory.path("settings.xml"));
+    Settings settings;
+    settings.open(directory.path());
+    settings.setInt("a", 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(directory.path("settings.xml")));
+    Settings reopened;
+    reopened.open(directory.path("synced"));
+    EXPECT_EQ(reopened.getInt("a"), 1);
+
+    // A damaged file is set aside where it lies, and the link leads to the new one.
+    const LogCapture log;
+    files::write(kept, "<settings>");
+    settings.open(directory.path());
+    settings.setInt("b", 2);
+    EXPECT_TRUE(std::filesystem::is_symlink(directory.path("settings.xml")));
+    EXPECT_EQ(files::read(kept + ".damaged"), "<settings>");
+    reopened.open(directory.path());
+    EXPECT_EQ(reopened.getInt("b"), 2);
+}
+
+TEST(Settings, WhatWouldNotBeReadBackIsNeverWrittenAndRemovingKeysWritesOnce) {
+    const TempDirectory directory;
+    const LogCapture log;
+    std::vector<bool> told;
+    Settings settings;
+    settings.setWriteListener([&](bool written) { told.push_back(written); });
+    settings.open(directory.path());
+    settings.setInt("kept", 1);
+    const std::string before = files::read(directory.path("settings.xml")).value_or("");
+    std::vector<std::string> many;
+    while (told.back() && many.size() < 5000) {
+        many.push_back(std::string(200, 'k') + std::to_string(many.size()));
+        settings.setInt(many.back(), 1);
+    }
+    ASSERT_FALSE(told.back());
+    EXPECT_THAT(log.text(), testing::HasSubstr("more than are read"));
+    Settings reopened;
+    EXPECT_FALSE(reopened.open(directory.path()));
+    EXPECT_FALSE(reopened.takeDamagedCopy());
+    EXPECT_EQ(reopened.getInt(many[many.size() - 2]), 1);
+    EXPECT_EQ(reopened.getInt(many.back()), 0);
+
+    told.clear();
+    settings.remove(many);
+    EXPECT_EQ(told, std::vector{true});
+    EXPECT_EQ(files::read(directory.path("settings.xml")), before);
+    settings.remove({"unknown"});
+    EXPECT_EQ(told, std::vector{true});
 }
 
 TEST(Settings, AFileBeyondTheBoundIsSetAsideAndOneThatIsNoFileIsRefusedAndLeftAlone) {

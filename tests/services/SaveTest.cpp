@@ -10,6 +10,7 @@
 #include "services/FileIO.h"
 #include "services/SaveFormat.h"
 #include "services/TableLoader.h"
+#include "services/WriteWatch.h"
 #include "support/LogCapture.h"
 #include "support/ModelFixture.h"
 
@@ -57,9 +58,14 @@ const std::string kSave = header(1, 2) + record("阿塔") + record("一二三四
 class SaveTest : public ModelFixture {
 protected:
     void load(const std::string& bytes) {
+        files::write(path, bytes);
+        reload();
+    }
+
+    /// Loads whatever the save is now.
+    void reload() {
         Config::reset();
         defineItem(1).iStrength = 10;
-        files::write(path, bytes);
         loadGame();
     }
 
@@ -224,17 +230,40 @@ TEST_F(SaveTest, ADamagedSaveThatCannotBeKeptIsLeftAlone) {
     EXPECT_EQ(saved(), kSave.substr(0, 500));
 }
 
-TEST_F(SaveTest, ABagBeyondItsBoundIsDamageAndTheRestLoads) {
-    std::string bag = ints({kLargestBag + 1000});
-    for (int entry = 0; entry < kLargestBag + 1000; ++entry)
-        bag += ints({1, 0}) + "\0"s + ints({1});
+TEST_F(SaveTest, ABagOfAnySizeThatTheBoundHoldsComesBackWhole) {
+    // About as many entries as the bound holds beside a second character.
+    constexpr int kEntries = 80000;
+    std::string bag = ints({kEntries});
+    for (int entry = 0; entry < kEntries; ++entry) bag += ints({1, entry % 7}) + "\0"s + ints({1});
     std::string huge = record("阿塔");
     huge.replace(108, 4 + 2 * 13, bag);
-    load(header(1, 2) + huge + record("一二三四五六"));
+    const std::string save = header(1, 2) + huge + record("一二三四五六");
+    ASSERT_LE(save.size(), kLargestSave);
+
+    load(save);
     ASSERT_EQ(config().listRoles.size(), 2U);
-    EXPECT_EQ(config().listRoles[0]->vecPackEquipment.size(), std::size_t{kLargestBag});
-    EXPECT_EQ(config().listRoles[1]->strName, "一二三四五六");
-    EXPECT_EQ(files::read(path + ".damaged"), header(1, 2) + huge + record("一二三四五六"));
+    EXPECT_EQ(config().listRoles[0]->vecPackEquipment.size(), std::size_t{kEntries});
+    EXPECT_EQ(config().listRoles[0]->vecPackEquipment.back()->qianghua, (kEntries - 1) % 7);
+    EXPECT_FALSE(FileIO::takeDamagedSave());
+    EXPECT_EQ(saved(), save);
+    EXPECT_FALSE(files::exists(path + ".damaged"));
+}
+
+TEST_F(SaveTest, ASaveThatWouldOutgrowTheBoundIsNotWrittenAndTheLastOneStays) {
+    load(kSave);
+    writeWatch::Outcome told = writeWatch::Outcome::Written;
+    writeWatch::setListener([&](writeWatch::Outcome outcome) { told = outcome; });
+    Roles& role = currentRole();
+    while (role.vecPackEquipment.size() * 13 <= kLargestSave) role.addEquipment(1, 1);
+    EXPECT_EQ(saved(), kSave);
+    EXPECT_EQ(told, writeWatch::Outcome::TooLarge);
+    EXPECT_THAT(log.text(), testing::HasSubstr("more than a load reads; the last one is kept"));
+
+    // Once the bag is small enough again, the game saves, and the spell is over.
+    role.vecPackEquipment.resize(3);
+    EXPECT_NE(saved(), kSave);
+    EXPECT_FALSE(writeWatch::failing());
+    writeWatch::setListener({});
 }
 
 TEST_F(SaveTest, ASaveBeyondItsBoundIsMovedAsideWholeAndWhatFitsLoads) {
@@ -258,9 +287,47 @@ TEST_F(SaveTest, ADamagedSaveIsReportedOnceWithItsCopysName) {
 
 TEST_F(SaveTest, ATableWhoseCopyCannotBeWrittenIsParsedFromThePackage) {
     std::filesystem::create_directory(data.path("equipment.txt"));
-    // A stale copy: it can be read, and not even root can write it.
-    std::filesystem::create_symlink("/proc/version", data.path("jineng.txt"));
     loadConfigTables();
     EXPECT_EQ(config().item(309).iid, 309);
+}
+
+TEST_F(SaveTest, ATableCopyThatIsALinkIsReplacedAndWhatItLinkedToIsLeftAlone) {
+    const std::string elsewhere = data.path("elsewhere");
+    files::write(elsewhere, "not the game's");
+    std::filesystem::create_symlink(elsewhere, data.path("jineng.txt"));
+    std::filesystem::create_symlink("/proc/version", data.path("shop.txt"));
+    loadConfigTables();
+    EXPECT_EQ(files::read(elsewhere), "not the game's");
+    for (const char* table : {"jineng.txt", "shop.txt"}) {
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(data.path(table))))
+            << table;
+    }
     EXPECT_EQ(config().skill(144).iid, 144);
+}
+
+TEST_F(SaveTest, ASaveThatIsALinkIsReplacedWhereItLeadsAndStaysALink) {
+    // As a save kept in a synced folder, through a relative link and a second one.
+    std::filesystem::create_directory(data.path("synced"));
+    const std::string kept = data.path("synced/tavo.db");
+    std::filesystem::create_symlink("tavo.db", data.path("synced/current"));
+    std::filesystem::create_symlink("synced/current", path);
+    files::write(kept, kSave);
+    reload();
+    ASSERT_EQ(config().listRoles.size(), 2U);
+    currentRole().addCoin(-1);
+    const std::string changed = saved();
+    EXPECT_NE(changed, kSave);
+    EXPECT_EQ(files::read(kept), changed);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(files::exists(path + ".tmp"));
+    EXPECT_FALSE(files::exists(kept + ".tmp"));
+
+    // A save beyond the bound is moved aside where it lies, and the link leads to the new one.
+    files::write(kept, kSave + std::string(kLargestSave, '\7'));
+    reload();
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(files::read(kept), kSave);
+    EXPECT_EQ(files::read(kept + ".damaged")->size(), kSave.size() + kLargestSave);
+    EXPECT_EQ(FileIO::takeDamagedSave()->keptAs, "tavo.db.damaged");
 }

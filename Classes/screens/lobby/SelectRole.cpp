@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/Settings.h"
 #include "rules/character/Creation.h"
 #include "rules/tasks/DailyTasksDateInstance.h"
 #include "services/FileIO.h"
@@ -40,16 +41,20 @@ bool SelectRole::setUp() {
     add(heading, {.at = {windowCenter().x, height() - 0.75 * heading->height()}, .z = 1});
     buildButtons();
     m_pSelectMark = slots_[0]->add(Sprite::create("btn_selectS.png"), kOnSlot);
-    tellOfDamagedSave();
+    tellOfDamagedFiles();
     return true;
 }
 
-void SelectRole::tellOfDamagedSave() {
-    const std::optional<DamagedSave> damaged = FileIO::takeDamagedSave();
-    if (!damaged) return;
-    add(MessageBox::create(format("存档已损坏,读出了%d个角色。原存档保存为%s。",
-                                  damaged->charactersRead, damaged->keptAs),
-                           true));
+void SelectRole::tellOfDamagedFiles() {
+    if (const std::optional<std::string> copy = Settings::shared().takeDamagedCopy()) {
+        add(MessageBox::create(
+            format("设置已损坏,新手引导与任务的进度已重置。原设置保存为%s。", *copy), true));
+    }
+    if (const std::optional<DamagedSave> damaged = FileIO::takeDamagedSave()) {
+        add(MessageBox::create(format("存档已损坏,读出了%d个角色。原存档保存为%s。",
+                                      damaged->charactersRead, damaged->keptAs),
+                               true));
+    }
 }
 
 void SelectRole::buildButtons() {

@@ -18,9 +18,9 @@ private:
     bool setUp() override;
     void onEnterStage() override;
     void buildButtons();
-    /// Once after a load that set a damaged save aside, says so, lest the player take the
-    /// characters for lost.
-    void tellOfDamagedSave();
+    /// Once after a start that set a damaged save or damaged settings aside, says so, lest the
+    /// player take the characters for lost or wonder why the tutorials are back.
+    void tellOfDamagedFiles();
     void slideIn();
 
     /// Draws the characters into their slots.
