@@ -1,4 +1,9 @@
+#include <filesystem>
+
+#include "engine/core/Format.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
 #include "support/GameFixture.h"
 
 using LobbyTest = GameFixture;
@@ -78,4 +83,34 @@ TEST_F(LobbyTest, EachButtonOfTheHubOpensItsScreen) {
         play("open hub; tap " + button);
         play("expect " + landmark);
     }
+}
+
+TEST_F(LobbyTest, ADeletedCharacterTakesItsSettingsAlongUnlessAnotherBearsItsName) {
+    const auto kept = [](const char* name) {
+        return engine::Settings::shared().getInt(std::string(name) + "RefTimes") != 0;
+    };
+    // A save may hold two characters of one name, though the game no longer makes them.
+    play("skip-tutorials; hero 阿塔; open shop; hero 阿塔; hero 甲甲; open shop");
+    ASSERT_TRUE(kept("阿塔") && kept("甲甲"));
+    const std::string settings = data.path("settings.xml");
+    for (const char* slot : {"\"姓名:甲甲\"", "\"姓名:阿塔\""}) {
+        play(std::string("open selection; tap ") + slot +
+             "; tap btn_deleteroleN.png; tap msgbox_quedingN.png");
+    }
+    EXPECT_TRUE(kept("阿塔"));
+    EXPECT_FALSE(kept("甲甲"));
+    play("tap btn_deleteroleN.png; tap msgbox_quedingN.png");
+    EXPECT_FALSE(kept("阿塔"));
+    EXPECT_THAT(*engine::files::read(settings), testing::Not(testing::HasSubstr("RefTimes")));
+}
+
+TEST_F(LobbyTest, CharactersThatComeAndGoForYearsLeaveTheSettingsSmall) {
+    play("skip-tutorials");
+    for (int made = 0; made < 600; ++made) {
+        play(engine::format("hero 角色%d; open shop; open selection", made));
+        play("tap btn_deleteroleN.png; tap msgbox_quedingN.png");
+    }
+    EXPECT_LT(std::filesystem::file_size(data.path("settings.xml")), 64U * 1024);
+    play("restart");
+    EXPECT_FALSE(std::filesystem::exists(data.path("settings.xml.damaged")));
 }

@@ -1,9 +1,11 @@
 #include "rules/character/Creation.h"
 
+#include "engine/platform/Settings.h"
 #include "model/Config.h"
 #include "model/MemoryProtect.h"
 #include "model/Random.h"
 #include "rules/TextChecks.h"
+#include "rules/shop/RestockClock.h"
 #include "services/TableLoader.h"
 
 namespace creation {
@@ -73,7 +75,12 @@ Roles& createRole(const std::string& name, int profession, const Attributes& att
 
 void deleteRole(int index) {
     auto& roles = Config::getInstance()->listRoles;
+    const std::string name = roles[index]->strName;
     roles.erase(roles.begin() + index);
+    // Left behind, they would pass to the next character of that name, and pile up for ever.
+    if (std::ranges::none_of(roles, [&](const auto& role) { return role->strName == name; })) {
+        engine::Settings::shared().remove(RestockClock::settingsKeys(name));
+    }
     selectRole(roles.empty() ? -1 : 0);
 }
 

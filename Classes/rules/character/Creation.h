@@ -30,7 +30,8 @@ NameVerdict judgeName(const std::string& name);
 /// Adds a level-1 character without coins or stones to `Config`, and makes it current.
 Roles& createRole(const std::string& name, int profession, const Attributes& attributes);
 
-/// Destroys the character at that position. The first one left, if any, becomes current.
+/// Destroys the character at that position, with what the settings keep under its name unless
+/// another character bears it. The first one left, if any, becomes current.
 void deleteRole(int index);
 
 /// Makes the character at that position current; -1 for none.

@@ -13,6 +13,9 @@ namespace {
 constexpr int kHour = 3600;
 /// The time of day at which an open shop forgets the restocks of the day before.
 constexpr int kClearingTime = 1 * kHour;
+/// After the character's name, the key of the day of the last restocks; the restock's hour after
+/// that is the key of its flag.
+constexpr const char* kDayKey = "RefTimes";
 
 double dayOf(double time) {
     return std::floor(time / serverDay::kSeconds);
@@ -25,7 +28,7 @@ int secondOfDay(double time) {
 }  // namespace
 
 RestockClock::RestockClock(std::string roleName, std::int32_t serverTime)
-    : dayKey_(std::move(roleName) + "RefTimes"), m_dShopTime(serverDay::shifted(serverTime)) {
+    : dayKey_(std::move(roleName) + kDayKey), m_dShopTime(serverDay::shifted(serverTime)) {
     Settings& settings = Settings::shared();
     const int today = serverDay::numberOf(serverTime);
     const int lastDay = settings.getInt(dayKey_);
@@ -74,6 +77,14 @@ int RestockClock::hour() const {
 
 std::string RestockClock::keyOf(int restockHour) const {
     return dayKey_ + std::to_string(restockHour);
+}
+
+std::vector<std::string> RestockClock::settingsKeys(const std::string& roleName) {
+    const std::string dayKey = roleName + kDayKey;
+    std::vector<std::string> keys{dayKey};
+    for (const int restockHour : kRestockHours)
+        keys.push_back(dayKey + std::to_string(restockHour));
+    return keys;
 }
 
 void RestockClock::clearFlags() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /// Says when one character's shop restocks: at 9, 12, 18 and 21 o'clock of the game's day. Which of
 /// these are done is kept in the settings store, under the character's name.
@@ -18,6 +19,9 @@ public:
 
     /// The hour of the day at which the next restock comes.
     int nextRestockHour() const;
+
+    /// Every key that the clock of a character of that name keeps in the settings store.
+    static std::vector<std::string> settingsKeys(const std::string& roleName);
 
 private:
     static constexpr std::array<int, 4> kRestockHours{9, 12, 18, 21};
