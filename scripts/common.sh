@@ -77,11 +77,24 @@ configure() {
     $current || cmake -S "$ROOT" --preset "$preset" "${@/#/-D}" >&2 || build_failed
 }
 
-# build PRESET TARGET: quiet when everything is built already, as it is at most starts.
+# build PRESET TARGET: prints nothing when the target is built already, as it is at most starts.
+# On a terminal the build tool keeps its progress to one line and the compilers' colours; elsewhere
+# it prints a line for each step.
 build() {
-    cmake --build "$(build_directory "$1")" --target "$2" 2>&1 |
-        sed -u -e '/^ninja: no work to do\.$/d' -e '/^\[0\/[0-9]*\] Re-checking globbed directories\.\.\.$/d' >&2 ||
+    local directory manifest
+    directory=$(build_directory "$1")
+    # CMake looks for files that came or went in the globbed folders, and configures again after a
+    # change to its own files. It is quiet about that unless something is wrong.
+    if ! manifest=$(cmake --build "$directory" --target build.ninja 2>&1); then
+        echo "$manifest" >&2
         build_failed
+    fi
+    [[ $manifest != *Warning* ]] || echo "$manifest" >&2
+    # Named by its full path, the manifest is one that Ninja does not look at again: that look
+    # would end a dry run before the target, and print a line of its own amid the progress.
+    local ninja=(cmake --build "$directory" --target "$2" -- -f "$directory/build.ninja")
+    [[ $("${ninja[@]}" -n 2>&1) != "ninja: no work to do." ]] || return 0
+    "${ninja[@]}" >&2 || build_failed
 }
 
 # run_tests PRESET [CTEST ARGUMENT...]

@@ -14,4 +14,4 @@ PLAY_PACKAGES=(
 )
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool util-linux)
 FORMAT_PACKAGES=(clang-format)
-CI_PACKAGES=(clang clang-tidy libclang-rt-dev)
+CI_PACKAGES=(clang clang-tidy libclang-rt-dev bsdutils)

@@ -21,10 +21,19 @@ using testing::Not;
 const std::string kScreenLeft = "DiyHandler::~DiyHandler";
 const std::string kRefused = "crediting 0 coins and 0 stones";
 const std::string kQuestionOver = "a question of the host's is over";
+/// A complaint of the JVM's about the library's use of JNI. Only its own: the JDK's lettering has
+/// warnings of its own.
+const std::regex kOwnJniWarning(R"(WARNING[^\n]*\n\tat org\.velkor\.cpp\.)");
 
-Process::Command hostCommand(const Process::Command& options) {
-    Process::Command command{
-        "env", "SDL_AUDIODRIVER=dummy", TAVO_JAVA, "-XX:+UseSerialGC", "-jar", TAVO_JAR};
+const Process::Command kGameJar{"-jar", TAVO_JAR};
+/// The host with a sandbox whose methods throw, which the JVM finds before the game's own.
+const Process::Command kThrowingSandbox{"-cp", std::string(TAVO_THROWING_SANDBOX) + ":" + TAVO_JAR,
+                                        "org.velkor.cpp.AppActivity"};
+
+Process::Command hostCommand(const Process::Command& options,
+                             const Process::Command& program = kGameJar) {
+    Process::Command command{"env", "SDL_AUDIODRIVER=dummy", TAVO_JAVA, "-XX:+UseSerialGC"};
+    command.insert(command.end(), program.begin(), program.end());
     command.insert(command.end(), options.begin(), options.end());
     return command;
 }
@@ -117,7 +126,8 @@ protected:
     Process::Command command(const std::string& payments) const {
         const std::string size = engine::format("%dx%d", Desktop::kWidth, Desktop::kHeight);
         Process::Command java = hostCommand(
-            {"--data-dir", dataDirectory(), "--size", size, "--payments", payments, "--verbose"});
+            {"--data-dir", dataDirectory(), "--size", size, "--payments", payments, "--verbose"},
+            program);
         // The JVM checks the library's use of JNI, except where Swing's own would flood the log.
         if (payments != "ask") java.insert(java.begin(), {"env", "JDK_JAVA_OPTIONS=-Xcheck:jni"});
         return desktop.on(java);
@@ -184,6 +194,7 @@ private:
 protected:
     Desktop desktop;
     std::optional<Process> host;
+    Process::Command program = kGameJar;
 };
 
 TEST_F(HostWindow, EveryWayToPayReachesJavaAndNoCardDataIsKept) {
@@ -217,9 +228,7 @@ TEST_F(HostWindow, EveryWayToPayReachesJavaAndNoCardDataIsKept) {
     }
     EXPECT_EQ(written.find(number), std::string::npos);
     EXPECT_EQ(written.find(password), std::string::npos);
-    // Only its own: the JDK's lettering has warnings of its own.
-    const std::regex ours(R"(WARNING[^\n]*\n\tat org\.velkor\.cpp\.)");
-    EXPECT_FALSE(std::regex_search(host->output(), ours));
+    EXPECT_FALSE(std::regex_search(host->output(), kOwnJniWarning));
     EXPECT_EQ(savedRole().iStone, 0);
 }
 
@@ -276,6 +285,22 @@ TEST_F(HostWindow, TheScreenBehindTheShareDialogTakesNoTouchUntilItIsAnswered) {
     host->signal(SIGTERM);
     EXPECT_EQ(host->finish(), 0);
     EXPECT_EQ(savedRole().iStone, 10);
+}
+
+TEST_F(HostWindow, AShareWhoseJavaThrowsFailsAndTheScreenStillTakesTouches) {
+    program = kThrowingSandbox;
+    startAtHub("approve");
+    tap("DailyTasks/libaoN.png", kScreenLeft);
+    tap("DailyTasks/btn_fenxiangN.png", "IllegalStateException: the sandbox is out of order");
+    // No answer will come to a call that threw, so the game must not wait for one.
+    const int screensLeft = host->count(kScreenLeft);
+    desktop.click(placeOf("btn_chaN.png"));
+    host->waitFor(kScreenLeft, screensLeft + 1);
+
+    host->signal(SIGTERM);
+    EXPECT_EQ(host->finish(), 0);
+    EXPECT_EQ(host->count("input is held"), 0) << host->output();
+    EXPECT_FALSE(std::regex_search(host->output(), kOwnJniWarning));
 }
 
 }  // namespace
