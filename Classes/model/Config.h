@@ -52,7 +52,8 @@ public:
     bool bFighting = false;
     bool bFightLayerBuilt = false;  ///< The dungeon scene is kept while the hub shows.
     bool bLeaveFight = false;       ///< The screens are counting the seconds away from the battle.
-    std::int32_t iStartFightTime = 0;
+    /// When the battle began; see model/UnixTime.h.
+    std::uint32_t iStartFightTime = 0;
     int iLeaveFightTime = 0;      ///< Seconds that the battle missed on other screens.
     int iBackgroundTime = 0;      ///< Seconds that it missed in the background.
     int iLastBackgroundStay = 0;  ///< The latest stay there alone; 0 when it was not measured.

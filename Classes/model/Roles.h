@@ -133,11 +133,11 @@ public:
     std::array<int, kShopSlots> vecShopID{};
     std::array<bool, kShopSlots> vecShopIDisSale{};
 
-    int iTiLi = 20;              ///< Mining stamina.
-    std::int32_t iTiLiTime = 0;  ///< When it last regenerated.
+    int iTiLi = 20;               ///< Mining stamina.
+    std::uint32_t iTiLiTime = 0;  ///< When it last regenerated; see model/UnixTime.h.
     std::array<int, kShardColours> vecShuiJingNum{};
     std::array<int, kOreCount> vecMineralType{};
-    std::array<std::int32_t, kOreCount> vecMineralRefTime{};  ///< When each ore was last mined.
+    std::array<std::uint32_t, kOreCount> vecMineralRefTime{};  ///< When each ore was last mined.
 
     int iUnlockLevel = 0;  ///< The highest floor that may be played.
     int iLastLevel = 0;

@@ -13,9 +13,10 @@ constexpr std::size_t kNameBytes = 28;
 constexpr int Roles::*kBeforeName[] = {&Roles::iStrength,  &Roles::iAgility, &Roles::iStamina,
                                        &Roles::iIntellect, &Roles::iDodge,   &Roles::iLuck,
                                        &Roles::iHeadID};
-constexpr int Roles::*kAfterBalances[] = {
-    &Roles::iEXP,  &Roles::iAttributePoints, &Roles::iSkillPoints, &Roles::iPackGridNum,
-    &Roles::iTiLi, &Roles::iTiLiTime,        &Roles::iUnlockLevel, &Roles::iLastLevel};
+constexpr int Roles::*kAfterBalances[] = {&Roles::iEXP, &Roles::iAttributePoints,
+                                          &Roles::iSkillPoints, &Roles::iPackGridNum,
+                                          &Roles::iTiLi};
+constexpr int Roles::*kAfterStaminaTime[] = {&Roles::iUnlockLevel, &Roles::iLastLevel};
 
 void writeText(FileIO& file, std::string text, std::size_t length) {
     text.resize(length);
@@ -40,6 +41,15 @@ void readInts(FileIO& file, auto& list) {
     for (int& value : list) value = file.readInt();
 }
 
+// Times are unsigned, so that they last until 2106; before 2038 their bytes are those of an int.
+void writeTimes(FileIO& file, const auto& list) {
+    for (const std::uint32_t time : list) file.writeUInt(time);
+}
+
+void readTimes(FileIO& file, auto& list) {
+    for (std::uint32_t& time : list) time = file.readUInt();
+}
+
 /// Reads a count and calls `readEntry` with each index, for as long as the file lasts.
 void readList(FileIO& file, const auto& readEntry) {
     const int count = file.readInt();
@@ -53,6 +63,8 @@ void writeRole(FileIO& file, const Roles& role) {
     writeInts(file, std::array<int, 5>{role.iLevel, role.cProfession, role.cFaction,
                                        store.getInt(kCoinKey), store.getInt(kStoneKey)});
     for (const auto field : kAfterBalances) file.writeInt(role.*field);
+    file.writeUInt(role.iTiLiTime);
+    for (const auto field : kAfterStaminaTime) file.writeInt(role.*field);
 
     writeCount(file, role.vecPackEquipment);
     for (const auto& entry : role.vecPackEquipment) {
@@ -72,7 +84,7 @@ void writeRole(FileIO& file, const Roles& role) {
     for (const bool sold : role.vecShopIDisSale) file.writeBool(sold);
     writeInts(file, role.vecShuiJingNum);
     writeInts(file, role.vecMineralType);
-    writeInts(file, role.vecMineralRefTime);
+    writeTimes(file, role.vecMineralRefTime);
 }
 
 void readBagEntry(FileIO& file, Roles& role) {
@@ -133,6 +145,8 @@ void readRole(FileIO& file, Roles& role) {
     role.iCoin = file.readInt();
     role.iStone = file.readInt();
     for (const auto field : kAfterBalances) role.*field = file.readInt();
+    role.iTiLiTime = file.readUInt();
+    for (const auto field : kAfterStaminaTime) role.*field = file.readInt();
     role.iUnlockLevel = std::clamp(role.iUnlockLevel, 0, Roles::kFloorCount);
     role.iLastLevel = std::clamp(role.iLastLevel, 0, Roles::kFloorCount - 1);
 
@@ -146,7 +160,7 @@ void readRole(FileIO& file, Roles& role) {
     readInts(file, role.vecShuiJingNum);
     for (int& kind : role.vecMineralType)
         kind = std::clamp(file.readInt(), 0, Roles::kOreKinds - 1);
-    readInts(file, role.vecMineralRefTime);
+    readTimes(file, role.vecMineralRefTime);
 }
 
 }  // namespace

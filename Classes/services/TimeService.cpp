@@ -15,10 +15,16 @@ void setTimeServer(std::string baseUrl, std::uint32_t key) {
     serverKey = key;
 }
 
-std::optional<std::int32_t> queryServerTime() {
+std::optional<std::int64_t> queryFullServerTime() {
     if (serverUrl.empty()) return std::nullopt;
     CHttp http(serverKey);
     DataInputUtil* reply = http.execute((serverUrl + timeProtocol::kPath).c_str(), {});
     if (!reply) return std::nullopt;
-    return static_cast<std::int32_t>(reply->readLong());
+    return static_cast<std::int64_t>(reply->readLong());
+}
+
+std::optional<std::int32_t> queryServerTime() {
+    const std::optional<std::int64_t> time = queryFullServerTime();
+    if (!time) return std::nullopt;
+    return static_cast<std::int32_t>(*time);
 }

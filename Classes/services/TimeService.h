@@ -9,5 +9,7 @@
 /// Says where the time server is. With an empty URL every query fails at once.
 void setTimeServer(std::string baseUrl, std::uint32_t key = timeProtocol::kDefaultKey);
 
-/// The low 32 bits of the server's Unix time, or nothing. It blocks for ten seconds at most.
+/// The server's Unix time, or nothing. It blocks for ten seconds at most.
+std::optional<std::int64_t> queryFullServerTime();
+/// Its low 32 bits, which measure an absence by their difference.
 std::optional<std::int32_t> queryServerTime();

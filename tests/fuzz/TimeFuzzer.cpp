@@ -74,6 +74,12 @@ void fuzz(FuzzGame& game, std::string_view input) {
 std::vector<std::string> seeds(FuzzGame&) {
     using namespace std::string_literals;
     const std::string prefix = "\0\0\0\x08\0\0\0\0"s;
-    return {prefix + "eS\xF1\x01", prefix + "\x7F\xFF\xFF\xF0", prefix + "\x80\x01\x01\x01",
-            response(prefix + "eS\xF1\x01")};
+    const std::string length = "\0\0\0\x08"s;
+    return {prefix + "eS\xF1\x01",
+            prefix + "\x7F\xFF\xFF\xF0",
+            prefix + "\x80\x01\x01\x01",
+            response(prefix + "eS\xF1\x01"),
+            length + "\0\0\0\x01\0\x01\x01\x01",
+            length + "\x7F\xFF\xFF\xFF\xFF\xFF\xFF\xF0",
+            length + "\x80\0\0\0\0\0\0\0"};
 }

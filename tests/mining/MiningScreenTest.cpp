@@ -1,7 +1,10 @@
+#include <numeric>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Stage.h"
 #include "model/Random.h"
+#include "model/UnixTime.h"
 #include "rules/mining/Ore.h"
 #include "support/GameFixture.h"
 #include "support/LogCapture.h"
@@ -22,7 +25,7 @@ protected:
         return role;
     }
 
-    static std::int32_t now() { return static_cast<std::int32_t>(engine::clock::now()); }
+    static std::uint32_t now() { return unixTime::stored(engine::clock::now()); }
 
     /// The window rectangles of the nodes whose picture's name starts so, in drawing order.
     static std::vector<engine::Rect> framesOf(const std::string& picture) {
@@ -40,6 +43,12 @@ protected:
 class MiningWindowTest : public MiningScreenTest, public testing::WithParamInterface<int> {
 protected:
     MiningWindowTest() { options.width = GetParam(); }
+};
+
+/// The same with the device's clock at other times.
+class MiningYearTest : public MiningScreenTest, public testing::WithParamInterface<std::int64_t> {
+protected:
+    MiningYearTest() { options.now = GetParam(); }
 };
 
 }  // namespace
@@ -151,4 +160,23 @@ TEST_P(MiningWindowTest, TheStaminaTipOpensAtTheTouch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, MiningWindowTest, testing::Values(1366, 1152, 1024),
+                         testing::PrintToStringParamName());
+
+TEST_P(MiningYearTest, ThirtyTapsMineAnOreOnceAndItGrowsBackInFiveMinutes) {
+    const Roles& role = addMiner();
+    play("open mining");
+    for (int tap = 0; tap < 30; ++tap) play("tap 225 373; wait 2.5");
+    EXPECT_EQ(role.iTiLi, 17);
+    EXPECT_THAT(std::accumulate(role.vecShuiJingNum.begin(), role.vecShuiJingNum.end(), 0),
+                testing::AllOf(testing::Ge(2), testing::Le(4)));
+
+    play("restart; open mining; expect \"17/20\"; expect mining/shengzhang2.png; wait 120");
+    play("expect \"18/20\"; expect mining/shengzhang1.png; wait 100");
+    play("absent mining/shengzhang1.png; expect \"18/20\"");
+}
+
+// 2023, 2027, a day after signed 32 bits end, and a day before unsigned ones do.
+INSTANTIATE_TEST_SUITE_P(Years, MiningYearTest,
+                         testing::Values(1700000000, 1830000000, 0x8000'0000 + 86400,
+                                         0xFFFF'FFFF - 86400),
                          testing::PrintToStringParamName());

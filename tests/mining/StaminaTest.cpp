@@ -4,27 +4,30 @@
 using StaminaTest = ModelFixture;
 
 TEST_F(StaminaTest, RegeneratesWholePointsAndDropsTheRemainder) {
-    constexpr int kLast = 1700000000;
     struct Case {
         int before;
         double elapsed;
         int after, clockMoved, countdown;
     };
     Roles& role = addRole();
-    for (const Case c : {Case{10, 30.9, 10, 0, 150},
-                         {10, 180, 10, 0, 0},
-                         {10, 180.5, 11, 180, 180},
-                         {10, 1000, 15, 1000, 180},
-                         {10, 86400, 20, 86400, 0},
-                         {29, 1000, 29, 1000, 0},
-                         {10, -500, 10, 0, 680}}) {
-        role.iTiLi = c.before;
-        role.iTiLiTime = kLast;
-        const double now = kLast + c.elapsed;
-        EXPECT_EQ(stamina::regenerate(role, now), c.clockMoved != 0);
-        EXPECT_EQ(
-            std::tuple(role.iTiLi, role.iTiLiTime - kLast, stamina::secondsToNextPoint(role, now)),
-            std::tuple(c.after, c.clockMoved, c.countdown));
+    // In 2023, either side of the end of signed 32 bits, and shortly before that of unsigned ones.
+    for (const std::int64_t last : {1700000000LL, 0x7FFF'FF00LL, 0x8000'0000LL, 0xFFFE'0000LL}) {
+        for (const Case c : {Case{10, 30.9, 10, 0, 150},
+                             {10, 180, 10, 0, 0},
+                             {10, 180.5, 11, 180, 180},
+                             {10, 1000, 15, 1000, 180},
+                             {10, 86400, 20, 86400, 0},
+                             {29, 1000, 29, 1000, 0},
+                             {10, -500, 10, 0, 680}}) {
+            SCOPED_TRACE(last);
+            role.iTiLi = c.before;
+            role.iTiLiTime = static_cast<std::uint32_t>(last);
+            const double now = static_cast<double>(last) + c.elapsed;
+            EXPECT_EQ(stamina::regenerate(role, now), c.clockMoved != 0);
+            EXPECT_EQ(std::tuple(role.iTiLi, std::int64_t{role.iTiLiTime} - last,
+                                 stamina::secondsToNextPoint(role, now)),
+                      std::tuple(c.after, c.clockMoved, c.countdown));
+        }
     }
 }
 

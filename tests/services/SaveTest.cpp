@@ -100,6 +100,24 @@ TEST_F(SaveTest, ASaveLaidOutByHandLoadsAndIsWrittenBackByteForByte) {
     EXPECT_FALSE(files::exists(path + ".damaged"));
 }
 
+TEST_F(SaveTest, TimesPast2038ReadAsUnsignedAndAreWrittenBackByteForByte) {
+    // When the first character's stamina last came back, and when its last ore was mined.
+    constexpr std::size_t kStaminaTime = kHeaderBytes + 96;
+    constexpr std::size_t kLastOreTime = kHeaderBytes + kRecordBytes - 4;
+    for (const std::uint32_t time : {0x7FFF'FFFFU, 0x8000'0000U, 0xFFFF'FFFFU}) {
+        SCOPED_TRACE(time);
+        const std::string bytes = std::string(kSave)
+                                      .replace(kStaminaTime, 4, ints({static_cast<int>(time)}))
+                                      .replace(kLastOreTime, 4, ints({static_cast<int>(time)}));
+        load(bytes);
+        const Roles& role = *config().listRoles.at(0);
+        EXPECT_EQ(std::int64_t{role.iTiLiTime}, std::int64_t{time});
+        EXPECT_EQ(std::int64_t{role.vecMineralRefTime[11]}, std::int64_t{time});
+        EXPECT_EQ(saved(), bytes);
+        EXPECT_FALSE(files::exists(path + ".damaged"));
+    }
+}
+
 TEST_F(SaveTest, EveryTruncationLoadsTheWholeCharactersAndIsKept) {
     for (std::size_t length = 1; length < kSave.size(); ++length) {
         load(kSave.substr(0, length));

@@ -108,6 +108,8 @@ private:
 constexpr std::uint32_t kKey = 0x10203040;
 /// The time 258 under that key, behind a length prefix that is wrong.
 const std::string kReply = "????\x10\x20\x30\x40\x10\x20\x31\x42";
+/// The time 2^32 + 258, in 2106.
+const std::string kLateReply = "????\x10\x20\x30\x41\x10\x20\x31\x42";
 
 }  // namespace
 
@@ -115,9 +117,10 @@ TEST(TimeService, OnlyAWholeSuccessfulReplyIsATime) {
     struct Case {
         int status;
         std::string body;
-        std::optional<int> time;
+        std::optional<std::int64_t> time;
     };
     for (const Case& c : {Case{200, kReply, 258},
+                          {200, kLateReply, 0x1'0000'0102},
                           {200, kReply + std::string(65536 - 12, 'x'), 258},
                           {200, kReply + std::string(65536 - 11, 'x'), {}},
                           {200, kReply.substr(0, 11), {}},
@@ -131,9 +134,9 @@ TEST(TimeService, OnlyAWholeSuccessfulReplyIsATime) {
                 response.set_content(c.body, "application/octet-stream");
             });
         setTimeServer(server.url, kKey);
-        EXPECT_EQ(queryServerTime(), c.time) << c.status << ' ' << c.body.size();
+        EXPECT_EQ(queryFullServerTime(), c.time) << c.status << ' ' << c.body.size();
     }
-    EXPECT_EQ(queryServerTime(), std::nullopt) << "the server is gone";
+    EXPECT_EQ(queryFullServerTime(), std::nullopt) << "the server is gone";
 }
 
 TEST(TimeService, ASilentServerIsGivenUpOn) {

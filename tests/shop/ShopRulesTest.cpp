@@ -8,8 +8,8 @@ namespace {
 using shop::Offer;
 
 /// The server's time at that hour of the game's day; hours from 24 on are of the following days.
-constexpr int at(int hour, int second = 0) {
-    return 19700 * 86400 + (hour - 8) * 3600 + second;
+constexpr std::int64_t at(int hour, int second = 0, std::int64_t day = 19700) {
+    return day * 86400 + (hour - 8) * 3600 + second;
 }
 
 class ShopRules : public ModelFixture {
@@ -32,7 +32,7 @@ protected:
 TEST_F(ShopRules, AnOpeningRestocksOnceForAllTheHoursThatHavePassed) {
     struct Opening {
         const char* name;
-        int time;
+        std::int64_t time;
         bool restocks;
         int next;
     };
@@ -51,6 +51,29 @@ TEST_F(ShopRules, AnOpeningRestocksOnceForAllTheHoursThatHavePassed) {
         EXPECT_EQ(clock.tick(0), opening.restocks);
         EXPECT_EQ(clock.nextRestockHour(), opening.next);
         EXPECT_FALSE(clock.tick(0));
+    }
+}
+
+TEST_F(ShopRules, TheRestocksKeepTheirHoursPast2038And2106) {
+    struct Opening {
+        std::int64_t time;
+        bool restocks;
+        int next;
+    };
+    // Signed 32 bits end on day 24855 at 11:14:08, unsigned ones on day 49710 at 14:28:16.
+    for (const Opening opening : {Opening{at(21, 0, 24854), true, 9},
+                                  {at(9, 0, 24855), true, 12},
+                                  {at(11, 14 * 60 + 7, 24855), false, 12},
+                                  {at(11, 14 * 60 + 8, 24855), false, 12},
+                                  {at(12, 0, 24855), true, 18},
+                                  {at(12, 3 * 60, 24856), true, 18},
+                                  {at(23, 59 * 60, 24856), true, 9},
+                                  {at(14, 28 * 60 + 16, 49710), true, 18},
+                                  {at(9, 0, 49711), true, 12}}) {
+        SCOPED_TRACE(opening.time);
+        RestockClock clock("甲", opening.time);
+        EXPECT_EQ(clock.tick(0), opening.restocks);
+        EXPECT_EQ(clock.nextRestockHour(), opening.next);
     }
 }
 

@@ -10,14 +10,47 @@ namespace {
 constexpr int kDay = 86400;
 constexpr int kMidnight = 19700 * kDay - 8 * 3600;
 
+/// The start of that day in UTC+8.
+constexpr std::int64_t midnightOf(std::int64_t day) {
+    return day * kDay - 8 * 3600;
+}
+
+/// The first second that signed 32 bits cannot hold, 2038-01-19 11:14:08 in UTC+8, and the first
+/// that unsigned ones cannot, 2106-02-07 14:28:16.
+constexpr std::int64_t kSignedEnd = std::int64_t{1} << 31;
+constexpr std::int64_t kUnsignedEnd = std::int64_t{1} << 32;
+
 class TaskRules : public ModelFixture {
 protected:
     /// The manager of a character started at that time of the server's.
-    static DailyTasksDateInstance& startAt(std::optional<std::int32_t> time) {
+    static DailyTasksDateInstance& startAt(std::optional<std::int64_t> time) {
         DailyTasksDateInstance::destroyInstance();
         DailyTasksDateInstance& tasks = *DailyTasksDateInstance::getInstance();
         tasks.initDailyTasks(time);
         return tasks;
+    }
+
+    struct Start {
+        std::int64_t time;
+        int stones;  ///< The sign-in's reward.
+        bool newDay;
+    };
+
+    /// Starts at each time in turn and claims the day's tasks.
+    static void playDays(std::int64_t from, std::initializer_list<Start> starts) {
+        for (const Start start : starts) {
+            SCOPED_TRACE(start.time);
+            DailyTasksDateInstance& tasks = startAt(from + start.time);
+            ASSERT_NE(tasks.curSignIn, nullptr);
+            EXPECT_EQ(tasks.curSignIn->stones, start.stones);
+            EXPECT_EQ(tasks.getStateQianDao(), start.newDay ? TASK_CLAIMABLE : TASK_CLAIMED);
+            EXPECT_EQ(tasks.getStateFenXiangQQ(), start.newDay ? TASK_CLAIMABLE : TASK_CLAIMED);
+            EXPECT_EQ(tasks.getStateChongZhi(), start.newDay ? TASK_OPEN : TASK_CLAIMED);
+            tasks.lingQuQianDao();
+            tasks.lingQuFenXiangQQ();
+            tasks.lingQuChongZhi();
+            EXPECT_FALSE(tasks.canLingQu());
+        }
     }
 
     Roles& role = addRole();
@@ -25,31 +58,36 @@ protected:
 };
 
 TEST_F(TaskRules, TheSignInStreakFollowsTheDaysOfPlay) {
-    struct Start {
-        int time;
-        int stones;
-        bool newDay;
-    };
-    for (const Start start : {Start{0, 10, true},
-                              {kDay - 1, 10, false},
-                              {kDay, 15, true},
-                              {2 * kDay, 20, true},
-                              {3 * kDay, 25, true},
-                              {4 * kDay, 30, true},
-                              {5 * kDay, 35, true},
-                              {6 * kDay, 40, true},
-                              {7 * kDay, 40, true},
-                              {9 * kDay, 10, true}}) {
-        SCOPED_TRACE(start.time);
-        DailyTasksDateInstance& tasks = startAt(kMidnight + start.time);
-        EXPECT_EQ(tasks.curSignIn->stones, start.stones);
-        EXPECT_EQ(tasks.getStateQianDao(), start.newDay ? TASK_CLAIMABLE : TASK_CLAIMED);
-        EXPECT_EQ(tasks.getStateFenXiangQQ(), start.newDay ? TASK_CLAIMABLE : TASK_CLAIMED);
-        EXPECT_EQ(tasks.getStateChongZhi(), start.newDay ? TASK_OPEN : TASK_CLAIMED);
-        tasks.lingQuQianDao();
-        tasks.lingQuFenXiangQQ();
-        tasks.lingQuChongZhi();
-        EXPECT_FALSE(tasks.canLingQu());
+    playDays(kMidnight, {Start{0, 10, true},
+                         {kDay - 1, 10, false},
+                         {kDay, 15, true},
+                         {2 * kDay, 20, true},
+                         {3 * kDay, 25, true},
+                         {4 * kDay, 30, true},
+                         {5 * kDay, 35, true},
+                         {6 * kDay, 40, true},
+                         {7 * kDay, 40, true},
+                         {9 * kDay, 10, true}});
+}
+
+TEST_F(TaskRules, TheDaysTurnAtMidnightInUtc8Until2106AndBeyond) {
+    playDays(0, {Start{midnightOf(24855) - 1, 10, true},
+                 {midnightOf(24855), 15, true},
+                 {kSignedEnd - 1, 15, false},
+                 {kSignedEnd, 15, false},
+                 {midnightOf(24856) - 1, 15, false},
+                 {midnightOf(24856), 20, true},
+                 {midnightOf(24856) + 6 * 3600 + 29 * 60, 20, false},
+                 {midnightOf(49710), 10, true},
+                 {kUnsignedEnd - 1, 10, false},
+                 {kUnsignedEnd, 10, false},
+                 {midnightOf(49711), 15, true}});
+}
+
+TEST_F(TaskRules, AFirstStartPastTheSignedEndOpensTheFirstDay) {
+    for (const std::int64_t time : {kSignedEnd, midnightOf(24856) + 12 * 3600, kUnsignedEnd}) {
+        settings.setInt("RenWuTimes", 0);
+        playDays(time, {Start{0, 10, true}});
     }
 }
 

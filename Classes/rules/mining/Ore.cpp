@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "model/Numbers.h"
 #include "model/Random.h"
+#include "model/UnixTime.h"
 
 namespace ore {
 namespace {
@@ -59,11 +60,11 @@ int staminaCost(MineralType kind) {
     return checkKind(kind) ? kVeins[kind].staminaCost : 0;
 }
 
-std::int64_t secondsLeft(std::int32_t minedAt, std::int64_t now) {
+std::int64_t secondsLeft(std::uint32_t minedAt, std::int64_t now) {
     return std::int64_t{minedAt} + kRegrowthSeconds - now;
 }
 
-bool isReady(std::int32_t minedAt, std::int64_t now) {
+bool isReady(std::uint32_t minedAt, std::int64_t now) {
     return secondsLeft(minedAt, now) < 0;
 }
 
@@ -76,7 +77,7 @@ bool payStamina(Roles& role, int index) {
 
 Yield harvest(Roles& role, int index, std::int64_t now) {
     const MineralType mined = kindAt(role, index);
-    role.vecMineralRefTime[index] = saturate(now);
+    role.vecMineralRefTime[index] = unixTime::stored(now);
     role.vecMineralType[index] = roll() % Roles::kOreKinds;
     const ShardColour colour = getShuiJingType(mined);
     const int count = drawShardCount(mined);

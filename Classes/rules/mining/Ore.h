@@ -36,8 +36,8 @@ MineralType kindAt(const Roles& role, int index);
 int staminaCost(MineralType kind);
 
 /// What the countdown of an ore mined at `minedAt` shows: 0 in its last second, then negative.
-std::int64_t secondsLeft(std::int32_t minedAt, std::int64_t now);
-bool isReady(std::int32_t minedAt, std::int64_t now);
+std::int64_t secondsLeft(std::uint32_t minedAt, std::int64_t now);
+bool isReady(std::uint32_t minedAt, std::int64_t now);
 
 /// Takes the stamina for mining an ore. False, and nothing taken, when there is too little.
 bool payStamina(Roles& role, int index);

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "model/Numbers.h"
+#include "model/UnixTime.h"
 
 namespace stamina {
 
 bool regenerate(Roles& role, double now) {
     const double elapsed = now - role.iTiLiTime;
     if (elapsed <= kSecondsPerPoint) return false;
-    role.iTiLiTime = saturate(now);
+    role.iTiLiTime = unixTime::stored(now);
     if (role.iTiLi < kFull) {
         role.iTiLi = std::min(cappedSum(role.iTiLi, saturate(elapsed / kSecondsPerPoint)), kFull);
     }

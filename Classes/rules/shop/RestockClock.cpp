@@ -27,8 +27,9 @@ int secondOfDay(double time) {
 
 }  // namespace
 
-RestockClock::RestockClock(std::string roleName, std::int32_t serverTime)
-    : dayKey_(std::move(roleName) + kDayKey), m_dShopTime(serverDay::shifted(serverTime)) {
+RestockClock::RestockClock(std::string roleName, std::int64_t serverTime)
+    : dayKey_(std::move(roleName) + kDayKey),
+      m_dShopTime(static_cast<double>(serverDay::shifted(serverTime))) {
     Settings& settings = Settings::shared();
     const int today = serverDay::numberOf(serverTime);
     const int lastDay = settings.getInt(dayKey_);

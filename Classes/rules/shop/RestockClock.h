@@ -10,7 +10,7 @@
 class RestockClock {
 public:
     /// Starts at that time of the server's. On a new day every restock is still to come.
-    RestockClock(std::string roleName, std::int32_t serverTime);
+    RestockClock(std::string roleName, std::int64_t serverTime);
 
     /// Lets time pass without looking for restocks; the next `tick` finds them.
     void skip(double seconds);

@@ -41,7 +41,7 @@ DailyTasksDateInstance* DailyTasksDateInstance::getInstance() {
 
 bool DailyTasksDateInstance::setUp() {
     initDailyTasksDate();
-    initDailyTasks(queryServerTime());
+    initDailyTasks(queryFullServerTime());
     return true;
 }
 
@@ -53,7 +53,7 @@ void DailyTasksDateInstance::initDailyTasksDate() {
     vecDungeon = taskTable::dungeons();
 }
 
-void DailyTasksDateInstance::initDailyTasks(std::optional<std::int32_t> serverTime) {
+void DailyTasksDateInstance::initDailyTasks(std::optional<std::int64_t> serverTime) {
     if (!serverTime) return engine::log::debug("超时了");
     engine::log::debug("getTime:%ld", serverDay::shifted(*serverTime));
     const int today = serverDay::numberOf(*serverTime);

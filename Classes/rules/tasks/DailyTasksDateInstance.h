@@ -18,7 +18,7 @@ public:
     static DailyTasksDateInstance* create() { return engine::make<DailyTasksDateInstance>(); }
 
     /// The day change, for that time of the server's. Without a time no task becomes current.
-    void initDailyTasks(std::optional<std::int32_t> serverTime);
+    void initDailyTasks(std::optional<std::int64_t> serverTime);
 
     /// Whether any task is waiting to be claimed.
     bool canLingQu() const;

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/ui/DigitLabel.h"
+#include "model/UnixTime.h"
 #include "screens/dungeon/Fighting.h"
 #include "screens/dungeon/SummaryPanel.h"
 #include "services/TableLoader.h"
@@ -166,7 +167,7 @@ void BigLevel::msgCallback(int tag, bool ok) {
     m_iMorenLastlvl = m_iCurBigLevel * kFloors + tag - kFirstFloorTag;
     config.bFighting = true;
     log::debug("BigLevel::msgCallback %d", m_iMorenLastlvl);
-    config.iStartFightTime = static_cast<std::int32_t>(clock::now());
+    config.iStartFightTime = unixTime::stored(clock::now());
     addReturnBadge();
     refreshChaziChankan();
     menu_->setEnabled(false);

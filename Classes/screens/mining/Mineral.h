@@ -49,6 +49,6 @@ private:
     engine::Label* _refTimeLabel = nullptr;
     engine::Sprite* _guangSprite = nullptr;
     MineralType _mineralType = MINERAL_GOLD;
-    std::int32_t _refTime = 0;  ///< When the ore was last mined.
-    double _nowTime = 0;        ///< 0 until the first tick.
+    std::uint32_t _refTime = 0;  ///< When the ore was last mined.
+    double _nowTime = 0;         ///< 0 until the first tick.
 };
