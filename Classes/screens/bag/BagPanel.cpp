@@ -1,7 +1,5 @@
 #include "screens/bag/BagPanel.h"
 
-#include <unordered_set>
-
 #include "engine/core/Log.h"
 #include "rules/bag/Bag.h"
 #include "screens/bag/ItemLook.h"
@@ -45,8 +43,8 @@ BagPanel::BagPanel(const BagVariant& variant, Node& frame, Node& mainMenu,
           [this](int kind) { menuXialazuo(kind); }),
       damageFilter(
           kDamageFilter, frame, mainMenu, [this] { menuXiala2(); },
-          [this](int damage) { menuXialayou(damage); }),
-      m_vecCurPackEquipment(bag::filtered(currentRole(), {})) {
+          [this](int damage) { menuXialayou(damage); }) {
+    listEntries(bag::filtered(currentRole(), {}));
     const Label* caption =
         frame.add(Label::create("背包:", bold(23)),
                   {.at = variant.countCaptionAt, .anchor = anchor::kLeft, .z = 1});
@@ -87,7 +85,7 @@ void BagPanel::shuaichaPack(int kind, int damage) {
     for (const auto& entry : role.vecPackEquipment) {
         BagLog::write(variant_.log.filteredEntry, entry->iid);
     }
-    m_vecCurPackEquipment = bag::filtered(role, {kind, damage, variant_.bothPassesEither});
+    listEntries(bag::filtered(role, {kind, damage, variant_.bothPassesEither}));
     drawPack();
 }
 
@@ -109,16 +107,30 @@ void BagPanel::refreshPackgridnum() {
     count_->setColor(role.freeBagSlots() > 0 ? kWhite : kFull);
 }
 
+void BagPanel::listEntries(std::vector<Equipment*> entries) {
+    const auto& bag = currentRole().vecPackEquipment;
+    for (int index = 0; index < std::ssize(bag); ++index) bag[index]->vecid = index;
+    listedByNumber_.assign(bag.size(), nullptr);
+    for (const Equipment* entry : entries) listedByNumber_[entry->vecid] = entry;
+    m_vecCurPackEquipment = std::move(entries);
+}
+
 void BagPanel::renumberEntries() {
-    // The rows are rebuilt from the bag, so that one whose entry is gone is never looked into.
-    const std::unordered_set<const Equipment*> listed(m_vecCurPackEquipment.begin(),
-                                                      m_vecCurPackEquipment.end());
+    // The rows are rebuilt from the bag, so that one whose entry is gone is never looked into. An
+    // entry stays listed if it was listed under the number that it still carries.
+    const auto& bag = currentRole().vecPackEquipment;
+    std::vector<const Equipment*> listed(bag.size(), nullptr);
     m_vecCurPackEquipment.clear();
-    int index = 0;
-    for (const auto& entry : currentRole().vecPackEquipment) {
-        entry->vecid = index++;
-        if (listed.contains(entry.get())) m_vecCurPackEquipment.push_back(entry.get());
+    for (int index = 0; index < std::ssize(bag); ++index) {
+        Equipment& entry = *bag[index];
+        const int number = std::exchange(entry.vecid, index);
+        if (number >= 0 && number < std::ssize(listedByNumber_) &&
+            listedByNumber_[number] == &entry) {
+            listed[index] = &entry;
+            m_vecCurPackEquipment.push_back(&entry);
+        }
     }
+    listedByNumber_ = std::move(listed);
 }
 
 void BagPanel::showRows() {

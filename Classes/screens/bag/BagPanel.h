@@ -39,6 +39,9 @@ private:
         engine::Button* icon;
     };
 
+    /// Lists those entries, all of them in the bag, in bag order.
+    void listEntries(std::vector<Equipment*> entries);
+    /// Numbers the bag afresh, and drops the listed entries that have left it.
     void renumberEntries();
     /// Builds the rows that the view shows, and one beyond each end, and lets go of the others.
     void showRows();
@@ -51,6 +54,9 @@ private:
     FilterList kindFilter;
     FilterList damageFilter;
     std::vector<Equipment*> m_vecCurPackEquipment;  ///< The entry of each row, in bag order.
+    /// By the number that `vecid` gave each entry of the bag, that entry if it is listed, else
+    /// null. An entry is only ever looked up in it, never looked into.
+    std::vector<const Equipment*> listedByNumber_;
     engine::Label* count_ = nullptr;
     engine::ScrollView* list_ = nullptr;
     engine::Node* rowParts_ = nullptr;  ///< Holds each built row's texts, drawn by row.
