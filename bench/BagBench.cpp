@@ -5,6 +5,8 @@
 
 #include <array>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "Stopwatch.h"
 #include "engine/scene/Stage.h"

@@ -1,4 +1,5 @@
 #include <map>
+#include <stdexcept>
 
 #include "engine/core/Format.h"
 #include "engine/scene/Stage.h"
