@@ -33,6 +33,7 @@ void ScrollView::setContentHeight(float contentHeight) {
 void ScrollView::place(float distance) {
     scrolled_ = bounces_ ? distance : std::clamp(distance, 0.F, range());
     content_->setPosition({0, scrolled_ - range()});
+    if (onScroll_) onScroll_();
 }
 
 void ScrollView::halt() {

@@ -1,6 +1,9 @@
 #include <map>
+#include <stdexcept>
 
 #include "engine/core/Format.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/ScrollView.h"
 #include "play/ScreenReader.h"
 #include "rules/bag/Bag.h"
 #include "support/GameFixture.h"
@@ -44,7 +47,39 @@ protected:
         play(format("tap equipitem/equip_%d.png %d; tap \"%s\"", item, nth, button));
     }
 
+    /// Opens a screen on a bag of that many swords, each priced at its place in the bag.
+    void openLong(const char* screen, int entries) {
+        open(screen, {});
+        play("open hub");
+        for (int index = 0; index < entries; ++index) {
+            currentRole().addEquipment(SWORD, 1);
+            entry(index).iPrice = index;
+        }
+        play(format("open %s", screen));
+    }
+
     static Equipment& entry(int index) { return *currentRole().vecPackEquipment.at(index); }
+
+    static engine::ScrollView& bagList() {
+        for (const engine::PlacedNode& placed : engine::Stage::shared().drawingOrder()) {
+            auto* list = dynamic_cast<engine::ScrollView*>(placed.node);
+            if (list && list->tag() == 100) return *list;
+        }
+        throw std::runtime_error("no bag on screen");
+    }
+
+    /// The prices in the rows that are built, or only those in view, in drawing order.
+    static std::vector<int> prices(bool inView = false) {
+        std::vector<int> found;
+        bool next = false;
+        for (const play::Sight& sight : play::readScreen()) {
+            if (sight.appearance.kind != engine::Appearance::Text) continue;
+            if (next && !(inView && sight.scrolledOut))
+                found.push_back(std::stoi(sight.appearance.content));
+            next = sight.appearance.content == "价格 ";
+        }
+        return found;
+    }
 
     /// The names in the bag's rows.
     static std::string rows() {
@@ -201,6 +236,59 @@ TEST_F(BagScreens, TheHighestEnhancementReadsBackFromTheSave) {
     const Equipment& loaded = *config().listRoles.at(0)->vecPackEquipment.at(0);
     EXPECT_EQ(loaded.qianghua, Equipment::kMaxQianghua);
     EXPECT_EQ(loaded.iPhysicalDamage, damage);
+}
+
+TEST_F(BagScreens, ALongBagBuildsTheRowsAroundItsViewInOrderAndEachCanBeSold) {
+    constexpr int kEntries = 5000;
+    constexpr float kRowHeight = 98;
+    for (const char* screen : kScreens) {
+        openLong(screen, kEntries);
+        const engine::Vec2 middle = bagList().windowFrame().center();
+        const float height = bagList().height();
+        const std::string at = format("%d %d", std::lround(middle.x), std::lround(middle.y));
+        const std::string above =
+            format("%d %d", std::lround(middle.x), std::lround(middle.y + 150));
+        struct Case {
+            const char* move;
+            std::string commands;
+        };
+        const Case cases[] = {
+            {"at rest", ""},
+            {"wheel", "wheel " + at + " -3"},
+            {"drag", "press " + at + "; move " + above + "; release " + above},
+            {"fling",
+             "press " + at + "; move " + above + "; wait 0.05; release " + above + "; wait 3"},
+            {"to the end", "wheel " + at + " -100000"},
+            {"back up", "wheel " + at + " 7"},
+        };
+        for (const Case& c : cases) {
+            if (!c.commands.empty()) play(c.commands);
+            // Every row that the view shows, or part of, is built, in order, and few others.
+            const float top = bagList().scrolled();
+            const std::vector<int> built = prices();
+            ASSERT_FALSE(built.empty()) << screen << ", " << c.move;
+            EXPECT_LE(static_cast<float>(built.front()) * kRowHeight, top)
+                << screen << ", " << c.move;
+            EXPECT_GE(static_cast<float>(built.back() + 1) * kRowHeight,
+                      std::min(top + height, kEntries * kRowHeight))
+                << screen << ", " << c.move;
+            EXPECT_LE(built.size(), 8) << screen << ", " << c.move;
+            for (int row = 1; row < std::ssize(built); ++row)
+                EXPECT_EQ(built[row], built[row - 1] + 1) << screen << ", " << c.move;
+        }
+
+        // The third row in view, near the end, opens the popup of its own entry.
+        play("wheel " + at + " -100000");
+        const int third = prices(true).at(2);
+        EXPECT_GE(third, kEntries - 5) << screen;
+        const int coins = currentRole().iCoin;
+        play("tap equipitem/equip_1.png 3; tap \"卖出\"");
+        EXPECT_EQ(currentRole().iCoin - coins, third) << screen;
+        EXPECT_EQ(std::ssize(currentRole().vecPackEquipment), kEntries - 1) << screen;
+        EXPECT_EQ(bagList().scrolled(), (kEntries - 1) * kRowHeight - height) << screen;
+        EXPECT_THAT(prices(), testing::Not(testing::Contains(third))) << screen;
+        play(format("expect \"%d/40\"", kEntries - 1));
+    }
 }
 
 TEST_F(BagScreens, ThePlusButtonsGoWithTheLastPoint) {

@@ -123,6 +123,56 @@ TEST_F(InputTest, TheWheelScrollsAListUnlessItIsCovered) {
     EXPECT_EQ(list->content().frame().top(), 200);
 }
 
+TEST_F(InputTest, AListTellsOfEveryMoveOnceTheContentIsInPlace) {
+    ScrollView* list = addList();
+    // Each time, how far it has scrolled and how far above the view's top the content reaches.
+    std::vector<std::pair<float, float>> told;
+    list->setOnScroll([&] {
+        told.emplace_back(list->scrolled(), list->content().frame().top() - list->height());
+    });
+    struct Case {
+        const char* move;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"wheel",
+         [&] {
+             input.wheel({200, 250}, -3);
+         }},
+        {"drag",
+         [&] {
+             input.press({200, 150});
+             input.move({200, 250});
+             input.release({200, 250});
+         }},
+        {"glide",
+         [&] {
+             input.press({120, 110});
+             for (int frame = 1; frame <= 4; ++frame) {
+                 input.move({120, 110 + 20.F * static_cast<float>(frame)});
+                 wait(1.0 / 45);
+             }
+             input.release({120, 190});
+             wait(3);
+         }},
+        {"scroll to", [&] { list->scrollTo(50); }},
+        {"glide to the end",
+         [&] {
+             list->scrollToBottom(0.5);
+             wait(1);
+         }},
+        {"shorter content", [&] { list->setContentHeight(500); }},
+    };
+    for (const Case& c : cases) {
+        told.clear();
+        c.make();
+        ASSERT_FALSE(told.empty()) << c.move;
+        for (const auto& [scrolled, above] : told) EXPECT_NEAR(scrolled, above, 0.01) << c.move;
+        EXPECT_EQ(told.back().first, list->scrolled()) << c.move;
+    }
+    EXPECT_EQ(list->scrolled(), 300);
+}
+
 TEST_F(InputTest, EditBoxesCountCharactersFilterAndMask) {
     const auto shown = [](const EditBox* box) { return box->appearance().content; };
     EditBox* name =

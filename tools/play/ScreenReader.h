@@ -14,7 +14,8 @@ struct Sight {
     bool scrolledOut;    ///< It is a row of a list on screen, but out of that list's view.
 };
 
-/// What is on screen, or scrolled out of a list that is, in drawing order.
+/// What is on screen, and the rows that a list on screen has built out of its view, in drawing
+/// order. A list need not build all its rows.
 std::vector<Sight> readScreen();
 
 /// The frames of the on-screen nodes that show exactly that, in drawing order.

@@ -1,7 +1,5 @@
 #include "screens/bag/BagPanel.h"
 
-#include <unordered_set>
-
 #include "engine/core/Log.h"
 #include "rules/bag/Bag.h"
 #include "screens/bag/ItemLook.h"
@@ -30,6 +28,8 @@ constexpr FilterList::Layout kDamageFilter{
 
 constexpr Size kListSize{324, 484};
 constexpr float kRowHeight = 98;
+/// Rows built beyond each end of the view, so that one is ready as it scrolls in.
+constexpr int kMarginRows = 1;
 constexpr Color kFull{255, 0, 0};
 
 }  // namespace
@@ -43,14 +43,17 @@ BagPanel::BagPanel(const BagVariant& variant, Node& frame, Node& mainMenu,
           [this](int kind) { menuXialazuo(kind); }),
       damageFilter(
           kDamageFilter, frame, mainMenu, [this] { menuXiala2(); },
-          [this](int damage) { menuXialayou(damage); }),
-      m_vecCurPackEquipment(bag::filtered(currentRole(), {})) {
+          [this](int damage) { menuXialayou(damage); }) {
+    listEntries(bag::filtered(currentRole(), {}));
     const Label* caption =
         frame.add(Label::create("背包:", bold(23)),
                   {.at = variant.countCaptionAt, .anchor = anchor::kLeft, .z = 1});
     count_ = frame.add(Label::create("", regular(23), {.maxWidth = 72}),
                        {.at = endOf(*caption), .anchor = anchor::kLeft, .z = 1, .tag = 40});
     list_ = frame.add(ScrollView::create(kListSize), {.at = {647, 50}, .z = 1, .tag = 100});
+    rowParts_ = list_->content().add(Node::create());
+    icons_ = list_->content().add(Menu::create(), {.z = 1, .tag = 100});
+    list_->setOnScroll([this] { showRows(); });
     refreshPackgridnum();
 }
 
@@ -82,7 +85,7 @@ void BagPanel::shuaichaPack(int kind, int damage) {
     for (const auto& entry : role.vecPackEquipment) {
         BagLog::write(variant_.log.filteredEntry, entry->iid);
     }
-    m_vecCurPackEquipment = bag::filtered(role, {kind, damage, variant_.bothPassesEither});
+    listEntries(bag::filtered(role, {kind, damage, variant_.bothPassesEither}));
     drawPack();
 }
 
@@ -91,10 +94,10 @@ void BagPanel::drawPack() {
     renumberEntries();
     const int rows = static_cast<int>(m_vecCurPackEquipment.size());
     BagLog::write(variant_.log.rowCount, rows);
+    clearRows();
+    // The list keeps its distance from the top where it can, and tells of its new height, upon
+    // which the rows in view are built.
     list_->setContentHeight(static_cast<float>(rows) * kRowHeight);
-    list_->content().removeChildren();
-    Menu* icons = list_->content().add(Menu::create(), {.z = 1, .tag = 100});
-    for (int row = 0; row < rows; ++row) drawRow(row, *icons);
     BagLog::write(variant_.log.drawEnd);
 }
 
@@ -104,25 +107,68 @@ void BagPanel::refreshPackgridnum() {
     count_->setColor(role.freeBagSlots() > 0 ? kWhite : kFull);
 }
 
+void BagPanel::listEntries(std::vector<Equipment*> entries) {
+    const auto& bag = currentRole().vecPackEquipment;
+    for (int index = 0; index < std::ssize(bag); ++index) bag[index]->vecid = index;
+    listedByNumber_.assign(bag.size(), nullptr);
+    for (const Equipment* entry : entries) listedByNumber_[entry->vecid] = entry;
+    m_vecCurPackEquipment = std::move(entries);
+}
+
 void BagPanel::renumberEntries() {
-    // The rows are rebuilt from the bag, so that one whose entry is gone is never looked into.
-    const std::unordered_set<const Equipment*> listed(m_vecCurPackEquipment.begin(),
-                                                      m_vecCurPackEquipment.end());
+    // The rows are rebuilt from the bag, so that one whose entry is gone is never looked into. An
+    // entry stays listed if it was listed under the number that it still carries.
+    const auto& bag = currentRole().vecPackEquipment;
+    std::vector<const Equipment*> listed(bag.size(), nullptr);
     m_vecCurPackEquipment.clear();
-    int index = 0;
-    for (const auto& entry : currentRole().vecPackEquipment) {
-        entry->vecid = index++;
-        if (listed.contains(entry.get())) m_vecCurPackEquipment.push_back(entry.get());
+    for (int index = 0; index < std::ssize(bag); ++index) {
+        Equipment& entry = *bag[index];
+        const int number = std::exchange(entry.vecid, index);
+        if (number >= 0 && number < std::ssize(listedByNumber_) &&
+            listedByNumber_[number] == &entry) {
+            listed[index] = &entry;
+            m_vecCurPackEquipment.push_back(&entry);
+        }
+    }
+    listedByNumber_ = std::move(listed);
+}
+
+void BagPanel::showRows() {
+    const int rows = static_cast<int>(m_vecCurPackEquipment.size());
+    // The row at a distance from the content's top, in floats until it is known to fit an int.
+    const auto rowAt = [rows](float distance) {
+        return static_cast<int>(std::clamp(distance / kRowHeight, 0.F, static_cast<float>(rows)));
+    };
+    const int first = std::max(rowAt(list_->scrolled()) - kMarginRows, 0);
+    const int end = std::min(rowAt(list_->scrolled() + list_->height()) + 1 + kMarginRows, rows);
+    std::erase_if(built_, [&](const auto& entry) {
+        const auto& [row, nodes] = entry;
+        if (row >= first && row < end) return false;
+        nodes.parts->removeFromParent();
+        nodes.icon->removeFromParent();
+        return true;
+    });
+    for (int row = first; row < end; ++row) {
+        if (!built_.contains(row)) drawRow(row);
     }
 }
 
-void BagPanel::drawRow(int row, Node& icons) {
+void BagPanel::clearRows() {
+    for (const auto& [row, nodes] : built_) {
+        nodes.parts->removeFromParent();
+        nodes.icon->removeFromParent();
+    }
+    built_.clear();
+}
+
+void BagPanel::drawRow(int row) {
     const Equipment& item = *m_vecCurPackEquipment[row];
     BagLog::write(variant_.log.row, item.iPinzhi);
-    Node& content = list_->content();
-    const float top = content.height() - 14 - kRowHeight * static_cast<float>(row);
-    const auto write = [&content](Label* label, Vec2 at) {
-        return endOf(*content.add(label, {.at = at, .anchor = anchor::kLeft}));
+    // By row, so that the rows draw, and the driver reads them, in their order however they came.
+    Node* parts = rowParts_->add(Node::create(), {.z = row});
+    const float top = list_->content().height() - 14 - kRowHeight * static_cast<float>(row);
+    const auto write = [parts](Label* label, Vec2 at) {
+        return endOf(*parts->add(label, {.at = at, .anchor = anchor::kLeft}));
     };
 
     const Vec2 afterName = write(nameLabel(item, 24, 230), {25, top});
@@ -133,8 +179,10 @@ void BagPanel::drawRow(int row, Node& icons) {
     write(requirementLabel(item, 22), write(Label::create("要求 ", bold(22)), {109, top - 28}));
     write(Label::create(format("%d", item.iPrice), regular(22)),
           write(Label::create("价格 ", bold(22)), {109, top - 56}));
-    content.add(Sprite::create("equipxian.png"), {.at = {kListSize.width / 2, top - 76}});
-    icons.add(rowIcon(row), {.at = {56, top - 42}, .tag = row, .scale = 0.65});
+    parts->add(Sprite::create("equipxian.png"), {.at = {kListSize.width / 2, top - 76}});
+    Button* icon =
+        icons_->add(rowIcon(row), {.at = {56, top - 42}, .z = row, .tag = row, .scale = 0.65});
+    built_.emplace(row, BuiltRow{parts, icon});
 }
 
 Button* BagPanel::rowIcon(int row) {

@@ -25,7 +25,7 @@ struct BagLog {
     const char* filteredEntry = nullptr;
     const char* drawStart = nullptr;
     const char* rowCount = nullptr;
-    const char* row = nullptr;
+    const char* row = nullptr;  ///< For each row as it is built, which is when it nears the view.
     const char* drawEnd = nullptr;
     const char* popup = nullptr;
     const char* sale = nullptr;
