@@ -146,13 +146,18 @@ void Crowd::run(Clock::time_point until, bool again, const std::atomic<bool>* st
     }
 }
 
-ServerProcess::ServerProcess(const std::string& program) {
+ServerProcess::ServerProcess(const std::string& program, std::optional<std::size_t> files) {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) return;
     id_ = fork();
     if (id_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(output[1], STDOUT_FILENO);
+        rlimit limit{};
+        if (files && getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+            limit.rlim_cur = std::min<rlim_t>(*files, limit.rlim_max);
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
         execl(program.c_str(), program.c_str(), "--port", "0", nullptr);
         _exit(127);
     }

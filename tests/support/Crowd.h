@@ -71,7 +71,8 @@ private:
 /// The time server's program, started on a free port of loopback, and stopped with SIGTERM.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::string& program);
+    /// `files`, if given, is the soft limit on open files that it starts with.
+    explicit ServerProcess(const std::string& program, std::optional<std::size_t> files = {});
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess();

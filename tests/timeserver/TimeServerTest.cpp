@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <optional>
 #include <thread>
 
 #include "services/TimeService.h"
@@ -54,7 +55,7 @@ TEST(TimeServer, AnswersTheGamePastAnyProxyAndRefusesTheRest) {
     EXPECT_EQ(httplib::Client(server.url()).Get(timeProtocol::kPath)->status, 404);
 }
 
-TEST(TimeServer, TakesAFreePortAndRefusesOneThatIsTaken) {
+TEST(TimeServer, TakesAFreePortRefusesOneThatIsTakenAndStopsAtOnce) {
     for (const char* address : {"127.0.0.1", "::1"}) {
         const TimeServer server({.address = address});
         ASSERT_TRUE(server.listening()) << address;
@@ -62,6 +63,14 @@ TEST(TimeServer, TakesAFreePortAndRefusesOneThatIsTaken) {
         EXPECT_TRUE(queryServerTime()) << server.url();
         EXPECT_FALSE(TimeServer({.address = address, .port = portOf(server.url())}).listening());
     }
+
+    // As the game stops it: the connections that are open close with it, not at their deadline.
+    std::optional<TimeServer> server(std::in_place, TimeServer::Options{});
+    Crowd crowd(portOf(server->url()), {{4, &Crowd::kIdle}, {4, &Crowd::kBytes}});
+    ASSERT_TRUE(crowd.allConnected());
+    server.reset();
+    crowd.await(crowd.peers.front().began + TimeServer::kDeadline / 2);
+    for (const Crowd::Peer& peer : crowd.peers) EXPECT_TRUE(peer.hungUp) << peer.manner->name;
 }
 
 TEST(TimeServer, NeitherASlowNorAnIdleClientDelaysAQueryOrOutlastsTheDeadline) {
@@ -123,7 +132,8 @@ TEST(TimeServer, AConnectionPastTheLimitIsClosedAtOnceAndTheServerGoesOn) {
     if (!Crowd::allowFiles(TimeServer::kConnections + kMore + 64))
         GTEST_SKIP() << "this process may not open " << TimeServer::kConnections + kMore + 64
                      << " files";
-    ServerProcess server(TAVO_TIMESERVER);
+    // As from a login whose soft limit would let the server take only three quarters of 1,024.
+    ServerProcess server(TAVO_TIMESERVER, 1024);
     ASSERT_FALSE(server.url().empty()) << TAVO_TIMESERVER << " did not start";
     {
         Crowd crowd(server.port(), {{TimeServer::kConnections + kMore, &Crowd::kIdle}});
