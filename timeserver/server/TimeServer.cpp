@@ -50,7 +50,8 @@ bool isQuery(const http::request<http::string_body>& request) {
 /// Whether accepting failed for want of something that comes back once connections close.
 bool outOfResources(const error_code& error) {
     return error == net::error::no_descriptors || error == net::error::no_buffer_space ||
-           error == net::error::no_memory || error == boost::system::errc::too_many_files_open;
+           error == net::error::no_memory ||
+           error == boost::system::errc::too_many_files_open_in_system;
 }
 
 /// As many connections as the limit allows, and a quarter of the process's files left to the
@@ -66,9 +67,9 @@ std::size_t connectionLimit() {
 
 /// One thread's event loop, which accepts connections and serves each of them one request.
 ///
-/// A connection costs nothing while it waits but its socket and a few hundred bytes, and its
-/// buffer never grows past the largest header, so a crowd of idle or slow clients holds no
-/// thread and little memory; past the limit on open connections a new one is closed at once.
+/// A connection that waits holds no thread, only its socket and some 3 kB, and its buffer never
+/// grows past the largest header, so a crowd of idle or slow clients costs little; past the
+/// limit on open connections a new one is closed at once.
 /// Each connection's stream expires at its deadline, however often bytes arrive, and the
 /// request, the reply and the wait for the client to leave all end there.
 class TimeServer::Http {
