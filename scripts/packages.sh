@@ -6,12 +6,12 @@ PLAY_PACKAGES=(
     cmake ninja-build g++ pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libfontconfig-dev fonts-noto-cjk libunibreak-dev
-    libcurl4-openssl-dev libcpp-httplib-dev libfmt-dev libpugixml-dev
+    libcurl4-openssl-dev libboost-dev libfmt-dev libpugixml-dev
     default-jdk
     # The pictures and the music are made from their sources by the build.
     nodejs:node npm:npm
     abcmidi fluidsynth timgm6mb-soundfont sox lame
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool util-linux)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth xdotool util-linux)
 FORMAT_PACKAGES=(clang-format)
 CI_PACKAGES=(clang clang-tidy libclang-rt-dev bsdutils)

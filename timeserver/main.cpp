@@ -1,5 +1,8 @@
 // tavo-timeserver: the time server on its own. It runs until Ctrl-C or SIGTERM.
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <iostream>
@@ -27,6 +30,16 @@ bool setOption(TimeServer::Options& options, std::string_view name, std::string_
     return name == "--port" && error == std::errc{} && stop == value.end();
 }
 
+/// Lets the server hold as many connections as it allows: a login's soft limit on open files is
+/// often 1,024, which would leave it three quarters of that.
+void allowEnoughFiles() {
+    constexpr rlim_t kWanted = TimeServer::kConnections / 3 * 4 + 64;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= kWanted) return;
+    files.rlim_cur = std::min(kWanted, files.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +59,7 @@ int main(int argc, char** argv) {
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
+    allowEnoughFiles();
     const TimeServer server(options);
     if (!server.listening()) {
         std::cerr << "Cannot listen on " << options.address << " port " << options.port << ".\n";

@@ -1,94 +1,35 @@
 #include "timeserver/TimeServer.h"
 
-#include <httplib.h>
-#include <netdb.h>
-#include <poll.h>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/string.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
+#include <memory>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+using beast::error_code;
 
 constexpr std::size_t kLargestRequest = 4096;
+/// The request line and the headers; the game's take some 150 bytes.
+constexpr std::size_t kLargestHeader = 4096;
 constexpr std::size_t kPrefixBytes = 4;
-// A connection holds a worker until it is answered or its deadline passes, so only this many
-// clients that stall at once make a good query wait, and then for no longer than the deadline.
-constexpr std::size_t kWorkers = 32;
-
-/// A connection's socket as the library reads and writes it, but no wait outlasts the deadline.
-class DeadlineStream final : public httplib::Stream {
-public:
-    DeadlineStream(socket_t socket, Clock::time_point deadline)
-        : socket_(socket), deadline_(deadline) {}
-
-    bool is_readable() const override { return wait(POLLIN); }
-    bool is_writable() const override { return wait(POLLOUT); }
-
-    // Past the deadline nothing more is read, however fast it comes.
-    ssize_t read(char* bytes, std::size_t size) override {
-        if (next_ == end_) {
-            if (Clock::now() >= deadline_ || !is_readable()) return -1;
-            const ssize_t count = recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
-            if (count <= 0) return count;
-            next_ = 0;
-            end_ = static_cast<std::size_t>(count);
-        }
-        size = std::min(size, end_ - next_);
-        std::memcpy(bytes, &buffer_[next_], size);
-        next_ += size;
-        return static_cast<ssize_t>(size);
-    }
-    // A reply that fits in the socket's buffer still goes out at the deadline, such as the 400
-    // for headers that never ended.
-    ssize_t write(const char* bytes, std::size_t size) override {
-        return is_writable() ? send(socket_, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL) : -1;
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        describe(getpeername, ip, port);
-    }
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        describe(getsockname, ip, port);
-    }
-    socket_t socket() const override { return socket_; }
-
-private:
-    /// Whether the socket becomes ready before the deadline; at the deadline it only looks.
-    bool wait(short events) const {
-        using std::chrono::milliseconds;
-        for (;;) {
-            const milliseconds left = std::chrono::ceil<milliseconds>(deadline_ - Clock::now());
-            pollfd ready{.fd = socket_, .events = events, .revents = 0};
-            const int count =
-                poll(&ready, 1, static_cast<int>(std::max<milliseconds::rep>(left.count(), 0)));
-            if (count >= 0 || errno != EINTR) return count > 0;
-        }
-    }
-
-    void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        std::array<char, NI_MAXHOST> host{};
-        std::array<char, NI_MAXSERV> service{};
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        if (name(socket_, generic, &length) != 0 ||
-            getnameinfo(generic, length, host.data(), host.size(), service.data(), service.size(),
-                        NI_NUMERICHOST | NI_NUMERICSERV) != 0)
-            return;
-        ip = host.data();
-        port = std::atoi(service.data());
-    }
-
-    socket_t socket_;
-    Clock::time_point deadline_;
-    std::array<char, 4096> buffer_{};
-    std::size_t next_ = 0;
-    std::size_t end_ = 0;
-};
+/// How long the server waits before it takes connections again when it has run out of files.
+constexpr std::chrono::milliseconds kOutOfFilesPause{100};
 
 /// Whether the body is a big-endian length and just that many bytes.
 bool wellFormed(const std::string& body) {
@@ -99,74 +40,202 @@ bool wellFormed(const std::string& body) {
     return length == body.size() - kPrefixBytes;
 }
 
-/// Reads a request's body, as far as it may go, and gives the status to answer with.
-int judge(const httplib::Request& request, const httplib::ContentReader& read) {
-    if (request.is_multipart_form_data()) return 400;
-    std::string body;
-    const bool complete = read([&](const char* bytes, std::size_t count) {
-        body.append(bytes, count);
-        return body.size() <= kLargestRequest;
-    });
-    if (body.size() > kLargestRequest) return 413;
-    return complete && wellFormed(body) ? 200 : 400;
+/// Whether the request, so far as its header goes, is a query at all.
+bool isQuery(const http::request<http::string_body>& request) {
+    const beast::string_view target = request.target();
+    return request.method() == http::verb::post &&
+           target.substr(0, target.find('?')) == timeProtocol::kPath;
+}
+
+/// Whether accepting failed for want of something that comes back once connections close.
+bool outOfResources(const error_code& error) {
+    return error == net::error::no_descriptors || error == net::error::no_buffer_space ||
+           error == net::error::no_memory ||
+           error == boost::system::errc::too_many_files_open_in_system;
+}
+
+/// As many connections as the limit allows, and a quarter of the process's files left to the
+/// rest of it: in the game, the server shares them with the window, the fonts and the save.
+std::size_t connectionLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+        return TimeServer::kConnections;
+    return std::min<std::size_t>(TimeServer::kConnections, files.rlim_cur / 4 * 3);
 }
 
 }  // namespace
 
-/// The library's server, with a deadline for the whole of each connection.
+/// One thread's event loop, which accepts connections and serves each of them one request.
 ///
-/// The library restarts its read time-out with every chunk that arrives and waits as long again
-/// for an idle connection's first byte, so a client that sends a header line now and then, or
-/// nothing, would hold a worker for ever. It has no deadline of its own, and a subclass can reach
-/// neither its socket stream nor its own handling of a connection; but a subclass may take over
-/// that handling, so this one hands the library's request parser a stream whose every wait ends
-/// at the deadline. One request is served on each connection, as before.
-class TimeServer::Http final : public httplib::Server {
+/// A connection that waits holds no thread, only its socket and some 3 kB, and its buffer never
+/// grows past the largest header, so a crowd of idle or slow clients costs little; past the
+/// limit on open connections a new one is closed at once.
+/// Each connection's stream expires at its deadline, however often bytes arrive, and the
+/// request, the reply and the wait for the client to leave all end there.
+class TimeServer::Http {
 public:
-    /// Lets as many connections wait to be taken as the system allows. The library's five would
-    /// leave a query that comes right behind a handful of others a second in the kernel's hands.
-    void lengthenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+    explicit Http(const TimeServer& owner) : owner_(owner), limit_(connectionLimit()) {}
+
+    /// Takes the first address that `host` names and that can be bound and listened on.
+    bool bind(const std::string& host, int& port) {
+        error_code error;
+        const tcp::resolver::results_type endpoints = tcp::resolver(io_).resolve(
+            host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service,
+            error);
+        for (const auto& entry : endpoints) {
+            acceptor_.close(error);
+            acceptor_.open(entry.endpoint().protocol(), error);
+            // A port that another server holds is still refused: this only lets a restart take
+            // its port back from connections that are closing.
+            if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
+            if (!error) acceptor_.bind(entry.endpoint(), error);
+            // The kernel keeps a burst of connections waiting, rather than refusing them, until
+            // the loop takes them.
+            if (!error) acceptor_.listen(net::socket_base::max_listen_connections, error);
+            if (!error) {
+                port = acceptor_.local_endpoint().port();
+                return true;
+            }
+        }
+        acceptor_.close(error);
+        return false;
+    }
+
+    void run() {
+        accept();
+        io_.run();
+    }
+    /// Safe from any thread; connections that are still open are dropped with the loop.
+    void stop() { io_.stop(); }
 
 private:
-    bool process_and_close_socket(socket_t socket) override {
-        DeadlineStream stream(socket, Clock::now() + TimeServer::kDeadline);
-        bool closed = false;
-        // A server that is stopping takes no more requests.
-        const bool served =
-            svr_sock_ != INVALID_SOCKET && process_request(stream, true, closed, nullptr);
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return served;
-    }
+    class Connection;
+
+    void accept();
+
+    const TimeServer& owner_;
+    const std::size_t limit_;
+    std::size_t open_ = 0;
+    net::io_context io_{1};
+    tcp::acceptor acceptor_{io_};
+    net::steady_timer pause_{io_};
 };
 
-TimeServer::TimeServer(Options options)
-    : options_(std::move(options)), server_(std::make_unique<Http>()) {
-    server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    server_->set_tcp_nodelay(true);
-    // The library's default would let two servers share a port unnoticed.
-    server_->set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    server_->Post(timeProtocol::kPath,
-                  [this](const httplib::Request& request, httplib::Response& response,
-                         const httplib::ContentReader& read) {
-                      response.status = judge(request, read);
-                      if (response.status == 200)
-                          response.set_content(reply(), "application/octet-stream");
-                  });
-
-    if (options_.port == 0) {
-        options_.port = server_->bind_to_any_port(options_.address);
-        if (options_.port < 0) return;
-    } else if (!server_->bind_to_port(options_.address, options_.port)) {
-        return;
+/// A connection from its acceptance to its close, kept alive by the operation that it waits on.
+class TimeServer::Http::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Http& server, tcp::socket socket) : server_(server), stream_(std::move(socket)) {
+        ++server_.open_;
     }
-    server_->lengthenQueue();
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // A server that is not yet running cannot be stopped.
-    while (!server_->is_running()) std::this_thread::yield();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { --server_.open_; }
+
+    void start() {
+        error_code ignored;
+        stream_.socket().set_option(tcp::no_delay(true), ignored);
+        stream_.expires_after(TimeServer::kDeadline);
+        parser_.header_limit(kLargestHeader);
+        parser_.body_limit(kLargestRequest);
+        http::async_read_header(stream_, buffer_, parser_,
+                                [self = shared_from_this()](const error_code& error, std::size_t) {
+                                    self->onHeader(error);
+                                });
+    }
+
+private:
+    void onHeader(const error_code& error) {
+        const http::request<http::string_body>& request = parser_.get();
+        if (error == http::error::body_limit) return answer(isQuery(request) ? 413 : 404);
+        if (error) return giveUp(error);
+        if (!isQuery(request)) return answer(404);
+        if (beast::iequals(request[http::field::content_type].substr(0, 19), "multipart/form-data"))
+            return answer(400);
+        if (!beast::iequals(request[http::field::expect], "100-continue")) return readBody();
+
+        http::async_write(stream_, proceed_,
+                          [self = shared_from_this()](const error_code& sent, std::size_t) {
+                              if (!sent) self->readBody();
+                          });
+    }
+
+    void readBody() {
+        http::async_read(stream_, buffer_, parser_,
+                         [self = shared_from_this()](const error_code& error, std::size_t) {
+                             if (error == http::error::body_limit) return self->answer(413);
+                             if (error) return self->giveUp(error);
+                             self->answer(wellFormed(self->parser_.get().body()) ? 200 : 400);
+                         });
+    }
+
+    /// A request that the deadline or its client cut short gets no answer; one that could not
+    /// be read, such as a header past the limit or a broken chunk, is told so.
+    void giveUp(const error_code& error) {
+        static const boost::system::error_category& parsing =
+            http::make_error_code(http::error::bad_target).category();
+        if (error.category() != parsing || error == http::error::end_of_stream ||
+            error == http::error::partial_message)
+            return;
+        answer(400);
+    }
+
+    void answer(unsigned status) {
+        response_.result(status);
+        response_.version(11);
+        response_.keep_alive(false);
+        if (status == 200) {
+            response_.set(http::field::content_type, "application/octet-stream");
+            response_.body() = server_.owner_.reply();
+        }
+        response_.prepare_payload();
+        http::async_write(stream_, response_,
+                          [self = shared_from_this()](const error_code& error, std::size_t) {
+                              if (!error) self->leave();
+                          });
+    }
+
+    /// Ends the reply, then reads and drops what the client still sends until it hangs up. A
+    /// close with unread bytes would reset the connection, and could take the reply with it.
+    void leave() {
+        error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        buffer_.clear();
+        stream_.async_read_some(buffer_.prepare(512),
+                                [self = shared_from_this()](const error_code& error, std::size_t) {
+                                    if (!error) self->leave();
+                                });
+    }
+
+    Http& server_;
+    beast::tcp_stream stream_;
+    // Empty while the connection is idle; it grows only as a request's header arrives.
+    beast::flat_buffer buffer_{kLargestHeader};
+    http::request_parser<http::string_body> parser_;
+    http::response<http::string_body> response_;
+    const http::response<http::empty_body> proceed_{http::status::continue_, 11};
+};
+
+void TimeServer::Http::accept() {
+    acceptor_.async_accept([this](const error_code& error, tcp::socket socket) {
+        if (error == net::error::operation_aborted) return;
+        if (error && outOfResources(error)) {
+            pause_.expires_after(kOutOfFilesPause);
+            pause_.async_wait([this](const error_code& stopped) {
+                if (!stopped) accept();
+            });
+            return;
+        }
+        // A connection past the limit is closed as its socket goes out of scope.
+        if (!error && open_ < limit_)
+            std::make_shared<Connection>(*this, std::move(socket))->start();
+        accept();
+    });
+}
+
+TimeServer::TimeServer(Options options)
+    : options_(std::move(options)), server_(std::make_unique<Http>(*this)) {
+    if (!server_->bind(options_.address, options_.port)) return;
+    thread_ = std::thread([this] { server_->run(); });
 }
 
 TimeServer::~TimeServer() {

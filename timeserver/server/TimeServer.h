@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -10,12 +11,15 @@
 
 #include "timeprotocol/TimeProtocol.h"
 
-/// Tells the time over HTTP, from its own threads, for as long as it lives. It keeps no state.
+/// Tells the time over HTTP, from a thread of its own, for as long as it lives. It keeps no state.
 class TimeServer {
 public:
     /// How long a connection may take over its request and its reply before it is hung up on. A
     /// request is a few headers and four bytes, which a real client sends all at once.
     static constexpr std::chrono::seconds kDeadline{2};
+    /// How many connections may be open at once; one more is closed as soon as it is taken. Where
+    /// the process may open few files, three quarters of them is the limit instead.
+    static constexpr std::size_t kConnections = 4096;
 
     struct Options {
         std::string address = "127.0.0.1";

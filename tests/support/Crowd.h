@@ -1,0 +1,106 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Raw connections to a server on loopback, made all at once, that never finish a request. Each
+/// peer opens with some text and adds a little more now and then, or never anything.
+class Crowd {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// How a peer behaves once it is connected.
+    struct Manner {
+        const char* name;
+        std::string opening;
+        std::string more;
+        /// How often it adds `more`; zero for never.
+        Clock::duration pause{};
+    };
+    /// Sends nothing at all.
+    static const Manner kIdle;
+    /// Begins a request and adds a header line twice a second.
+    static const Manner kLines;
+    /// Begins a header line and adds a byte to it fifty times a second, without end.
+    static const Manner kBytes;
+
+    struct Peer {
+        const Manner* manner;
+        int socket = -1;
+        Clock::time_point began{};
+        Clock::time_point due{};
+        bool connected = false;
+        std::optional<Clock::time_point> hungUp{};
+    };
+
+    /// `groups` are how many peers behave in which way.
+    Crowd(int port, const std::vector<std::pair<std::size_t, const Manner*>>& groups);
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+    ~Crowd();
+
+    /// Whether the peers connected within a few seconds, as they do unless the server's queue
+    /// is full.
+    bool allConnected() const;
+
+    /// Has the peers say more when it is due, and notes when each is hung up on, until all are
+    /// or the time is up.
+    void await(Clock::time_point until);
+    /// Does the same, but connects again in place of each peer that is hung up on, so that the
+    /// crowd stays whole, until `stop` is set or the time is up.
+    void hold(const std::atomic<bool>& stop, Clock::time_point until);
+
+    /// Raises this process's limit on open files to at least `count`, as far as the hard limit
+    /// lets it. False when that is not far enough.
+    static bool allowFiles(std::size_t count);
+
+    std::vector<Peer> peers;
+    /// How often a peer was hung up on and connected again.
+    int reconnected = 0;
+
+private:
+    void connect(Peer& peer);
+    void run(Clock::time_point until, bool again, const std::atomic<bool>* stop);
+
+    int port_;
+};
+
+/// The time server's program, started on a free port of loopback, and stopped with SIGTERM.
+class ServerProcess {
+public:
+    /// `files`, if given, is the soft limit on open files that it starts with.
+    explicit ServerProcess(const std::string& program, std::optional<std::size_t> files = {});
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    ~ServerProcess();
+
+    /// What it said it listens at, or nothing if it said nothing of that within a few seconds.
+    const std::string& url() const { return url_; }
+    int port() const;
+    /// The most memory that it has held, in MiB.
+    double peakResidentMiB() const;
+    /// Sends SIGTERM and waits for its end: its exit status, or minus the signal that killed it.
+    int stop();
+
+private:
+    int id_ = -1;
+    std::string url_;
+};
+
+/// Whether this build runs under the address sanitizer, whose shadow memory outweighs any
+/// server's own.
+constexpr bool kAddressSanitizer =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <optional>
+#include <thread>
+
+#include "services/TimeService.h"
+#include "support/Crowd.h"
+#include "timeserver/TimeServer.h"
+
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+
+namespace {
+
+constexpr std::uint32_t kKey = 0x10203040;
+/// The time 258 under that key, behind a length prefix that is wrong.
+const std::string kReply = "????\x10\x20\x30\x40\x10\x20\x31\x42";
+/// The most memory that the server's program may hold, however large a crowd it meets.
+constexpr double kMostMiB = 64;
+
+int portOf(const std::string& url) {
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+}  // namespace
+
+TEST(TimeServer, AnswersTheGamePastAnyProxyAndRefusesTheRest) {
+    const TimeServer server({.key = kKey, .clock = [] { return 0x1'0000'0102; }});
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    setTimeServer(server.url(), kKey);
+    EXPECT_EQ(queryServerTime(), 258);
+
+    struct Case {
+        std::string body;
+        int status;
+        std::string path = timeProtocol::kPath;
+        httplib::Headers headers = {};
+        std::string type = "application/octet-stream";
+    };
+    for (const Case& c :
+         {Case{"\0\0\0\1x"s, 200},
+          {"", 400},
+          {"\0\0\0\2x"s, 400},
+          {"\0\0\x13\x88"s + std::string(5000, 'x'), 413},
+          {"\0\0\0\0"s, 404, "/zq_control/time"},
+          {"\0\0\0\0"s, 400, timeProtocol::kPath, {{"X-Long", std::string(5000, 'x')}}},
+          {"\0\0\0\0"s, 400, timeProtocol::kPath, {}, "multipart/form-data; boundary=x"}}) {
+        const httplib::Result answer =
+            httplib::Client(server.url()).Post(c.path, c.headers, c.body, c.type);
+        EXPECT_EQ(answer ? answer->status : 0, c.status) << c.path << ' ' << c.body.size();
+    }
+    EXPECT_EQ(httplib::Client(server.url()).Get(timeProtocol::kPath)->status, 404);
+}
+
+TEST(TimeServer, TakesAFreePortRefusesOneThatIsTakenAndStopsAtOnce) {
+    for (const char* address : {"127.0.0.1", "::1"}) {
+        const TimeServer server({.address = address});
+        ASSERT_TRUE(server.listening()) << address;
+        setTimeServer(server.url());
+        EXPECT_TRUE(queryServerTime()) << server.url();
+        EXPECT_FALSE(TimeServer({.address = address, .port = portOf(server.url())}).listening());
+    }
+
+    // As the game stops it: the connections that are open close with it, not at their deadline.
+    std::optional<TimeServer> server(std::in_place, TimeServer::Options{});
+    Crowd crowd(portOf(server->url()), {{4, &Crowd::kIdle}, {4, &Crowd::kBytes}});
+    ASSERT_TRUE(crowd.allConnected());
+    server.reset();
+    crowd.await(crowd.peers.front().began + TimeServer::kDeadline / 2);
+    for (const Crowd::Peer& peer : crowd.peers) EXPECT_TRUE(peer.hungUp) << peer.manner->name;
+}
+
+TEST(TimeServer, NeitherASlowNorAnIdleClientDelaysAQueryOrOutlastsTheDeadline) {
+    const TimeServer server({.key = kKey, .clock = [] { return 258; }});
+    httplib::Client client(server.url());
+    client.set_connection_timeout(1s);
+    client.set_read_timeout(1s);
+    // Neither the crowd nor the query that comes right behind it waits for a connection.
+    const auto began = Crowd::Clock::now();
+    Crowd crowd(portOf(server.url()),
+                {{8, &Crowd::kIdle}, {8, &Crowd::kLines}, {8, &Crowd::kBytes}});
+    ASSERT_TRUE(crowd.allConnected());
+    const httplib::Result answer =
+        client.Post(timeProtocol::kPath, "\0\0\0\0"s, "application/octet-stream");
+    EXPECT_LT(Crowd::Clock::now() - began, 1s);
+    EXPECT_EQ(answer ? answer->body : "no answer", "\0\0\0\x08"s + kReply.substr(4));
+
+    // A line twice a second, and still more a byte every 20 ms, come far more often than any
+    // time-out for an idle connection would allow for; only a deadline ends them.
+    crowd.await(crowd.peers.back().began + TimeServer::kDeadline + 1500ms);
+    for (const Crowd::Peer& peer : crowd.peers) {
+        ASSERT_TRUE(peer.hungUp) << peer.manner->name;
+        EXPECT_GE(*peer.hungUp - peer.began, TimeServer::kDeadline) << peer.manner->name;
+    }
+}
+
+// The server's own program, so that its memory is its own and its limit on files is its own.
+TEST(TimeServer, AThousandIdleAndTwoHundredTricklingClientsHoldUpNoQuery) {
+    if (!Crowd::allowFiles(1400)) GTEST_SKIP() << "this process may not open 1,400 files";
+    ServerProcess server(TAVO_TIMESERVER);
+    ASSERT_FALSE(server.url().empty()) << TAVO_TIMESERVER << " did not start";
+    Crowd crowd(server.port(), {{1000, &Crowd::kIdle}, {200, &Crowd::kBytes}});
+    ASSERT_TRUE(crowd.allConnected());
+    std::atomic<bool> done = false;
+    std::thread holding([&] { crowd.hold(done, Crowd::Clock::now() + 120s); });
+
+    setTimeServer(server.url());
+    int answered = 0;
+    const auto until = Crowd::Clock::now() + 60s;
+    // Spread over a time in which the whole crowd is hung up on and comes back.
+    constexpr auto kApart = 30ms;
+    static_assert(100 * kApart > TimeServer::kDeadline);
+    for (int i = 0; i < 100 && Crowd::Clock::now() < until; ++i) {
+        answered += queryServerTime().has_value() ? 1 : 0;
+        std::this_thread::sleep_for(kApart);
+    }
+    done = true;
+    holding.join();
+    EXPECT_EQ(answered, 100);
+    EXPECT_GT(crowd.reconnected, 0) << "the crowd was not held past the deadline";
+    if (!kAddressSanitizer) {
+        EXPECT_LT(server.peakResidentMiB(), kMostMiB);
+    }
+    EXPECT_EQ(server.stop(), 0);
+}
+
+TEST(TimeServer, AConnectionPastTheLimitIsClosedAtOnceAndTheServerGoesOn) {
+    constexpr std::size_t kMore = 16;
+    if (!Crowd::allowFiles(TimeServer::kConnections + kMore + 64))
+        GTEST_SKIP() << "this process may not open " << TimeServer::kConnections + kMore + 64
+                     << " files";
+    // As from a login whose soft limit would let the server take only three quarters of 1,024.
+    ServerProcess server(TAVO_TIMESERVER, 1024);
+    ASSERT_FALSE(server.url().empty()) << TAVO_TIMESERVER << " did not start";
+    {
+        Crowd crowd(server.port(), {{TimeServer::kConnections + kMore, &Crowd::kIdle}});
+        ASSERT_TRUE(crowd.allConnected());
+        crowd.await(crowd.peers.back().began + TimeServer::kDeadline + 1500ms);
+        std::size_t refused = 0;
+        for (const Crowd::Peer& peer : crowd.peers) {
+            ASSERT_TRUE(peer.hungUp);
+            if (*peer.hungUp - peer.began < TimeServer::kDeadline) ++refused;
+        }
+        EXPECT_EQ(refused, kMore);
+    }
+    if (!kAddressSanitizer) {
+        EXPECT_LT(server.peakResidentMiB(), kMostMiB);
+    }
+    setTimeServer(server.url());
+    EXPECT_TRUE(queryServerTime());
+    EXPECT_EQ(server.stop(), 0);
+}
