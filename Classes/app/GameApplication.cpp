@@ -1,5 +1,7 @@
 #include "app/GameApplication.h"
 
+#include <climits>
+
 #include "app/ScreenTable.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Audio.h"
@@ -92,14 +94,17 @@ void GameApplication::enterForeground() {
 
 void GameApplication::measureAbsence() const {
     Config& config = *Config::getInstance();
-    const std::optional<std::int32_t> now = queryServerTime();
+    const std::optional<std::int64_t> now = queryServerTime();
     if (!now || iEnterBackgroundTime == 0) {
         config.iBackgroundTime = config.iLastBackgroundStay = 0;
         return;
     }
-    // The difference wraps with the 32-bit clock; a clock set back measures nothing.
-    const auto stay = static_cast<std::int32_t>(std::int64_t{*now} - iEnterBackgroundTime);
-    config.iLastBackgroundStay = std::max(0, stay);
+    // A clock set back measures nothing. Unsigned, the difference of any two replies is exact.
+    const std::uint64_t stay =
+        *now < iEnterBackgroundTime
+            ? 0
+            : static_cast<std::uint64_t>(*now) - static_cast<std::uint64_t>(iEnterBackgroundTime);
+    config.iLastBackgroundStay = static_cast<int>(std::min<std::uint64_t>(stay, INT_MAX));
     config.iBackgroundTime = cappedSum(config.iBackgroundTime, config.iLastBackgroundStay);
 }
 

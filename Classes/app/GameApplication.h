@@ -20,5 +20,5 @@ private:
     static void startBattleTick();
 
     /// The server's time when the game last went to the background; 0 when it gave none.
-    std::int32_t iEnterBackgroundTime = 0;
+    std::int64_t iEnterBackgroundTime = 0;
 };

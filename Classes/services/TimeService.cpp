@@ -15,16 +15,10 @@ void setTimeServer(std::string baseUrl, std::uint32_t key) {
     serverKey = key;
 }
 
-std::optional<std::int64_t> queryFullServerTime() {
+std::optional<std::int64_t> queryServerTime() {
     if (serverUrl.empty()) return std::nullopt;
     CHttp http(serverKey);
     DataInputUtil* reply = http.execute((serverUrl + timeProtocol::kPath).c_str(), {});
     if (!reply) return std::nullopt;
     return static_cast<std::int64_t>(reply->readLong());
-}
-
-std::optional<std::int32_t> queryServerTime() {
-    const std::optional<std::int64_t> time = queryFullServerTime();
-    if (!time) return std::nullopt;
-    return static_cast<std::int32_t>(*time);
 }

@@ -10,6 +10,4 @@
 void setTimeServer(std::string baseUrl, std::uint32_t key = timeProtocol::kDefaultKey);
 
 /// The server's Unix time, or nothing. It blocks for ten seconds at most.
-std::optional<std::int64_t> queryFullServerTime();
-/// Its low 32 bits, which measure an absence by their difference.
-std::optional<std::int32_t> queryServerTime();
+std::optional<std::int64_t> queryServerTime();

@@ -61,9 +61,9 @@ TEST(TimeService, OnlyAWholeSuccessfulReplyIsATime) {
                 response.set_content(c.body, "application/octet-stream");
             });
         setTimeServer(server.url, kKey);
-        EXPECT_EQ(queryFullServerTime(), c.time) << c.status << ' ' << c.body.size();
+        EXPECT_EQ(queryServerTime(), c.time) << c.status << ' ' << c.body.size();
     }
-    EXPECT_EQ(queryFullServerTime(), std::nullopt) << "the server is gone";
+    EXPECT_EQ(queryServerTime(), std::nullopt) << "the server is gone";
 }
 
 TEST(TimeService, ASilentServerIsGivenUpOn) {

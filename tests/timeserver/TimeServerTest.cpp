@@ -31,7 +31,7 @@ TEST(TimeServer, AnswersTheGamePastAnyProxyAndRefusesTheRest) {
     unsetenv("no_proxy");
     unsetenv("NO_PROXY");
     setTimeServer(server.url(), kKey);
-    EXPECT_EQ(queryServerTime(), 258);
+    EXPECT_EQ(queryServerTime(), 0x1'0000'0102);
 
     struct Case {
         std::string body;

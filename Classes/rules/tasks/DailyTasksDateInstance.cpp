@@ -41,7 +41,7 @@ DailyTasksDateInstance* DailyTasksDateInstance::getInstance() {
 
 bool DailyTasksDateInstance::setUp() {
     initDailyTasksDate();
-    initDailyTasks(queryFullServerTime());
+    initDailyTasks(queryServerTime());
     return true;
 }
 

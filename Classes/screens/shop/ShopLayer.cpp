@@ -93,7 +93,7 @@ void ShopLayer::showBalances() {
 
 bool ShopLayer::getTime() {
     unschedule(kRestockTimer);
-    const std::optional<std::int64_t> now = queryFullServerTime();
+    const std::optional<std::int64_t> now = queryServerTime();
     if (!now) {
         clock_.reset();
         nextRestock_->setText("--:--");
