@@ -169,7 +169,8 @@ TEST_F(LifecycleTest, ASaveThatWouldOutgrowWhatALoadReadsIsToldAndTheLastOneKept
 TEST_F(LifecycleTest, ANoticeOfDamageIsToldAfterTheStartThatFoundItAndNoOther) {
     constexpr const char* kSave = "\"存档已损坏,读出了1个角色。原存档保存为data.db.damaged。\"";
     constexpr const char* kSettings =
-        "\"设置已损坏,新手引导与任务的进度已重置。原设置保存为settings.xml.damaged。\"";
+        "\"设置已损坏,新手引导、任务与\\n商城刷新的记录已重置。\\n原设置保存为settings.xml."
+        "damaged。\"";
     play("skip-tutorials; hero 甲甲; hero 乙乙");
     session().restart([&] {
         const std::string save = engine::files::read(data.path("data.db")).value_or("");

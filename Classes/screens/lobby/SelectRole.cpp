@@ -48,7 +48,8 @@ bool SelectRole::setUp() {
 void SelectRole::tellOfDamagedFiles() {
     if (const std::optional<std::string> copy = Settings::shared().takeDamagedCopy()) {
         add(MessageBox::create(
-            format("设置已损坏,新手引导与任务的进度已重置。原设置保存为%s。", *copy), true));
+            format("设置已损坏,新手引导、任务与\n商城刷新的记录已重置。\n原设置保存为%s。", *copy),
+            true));
     }
     if (const std::optional<DamagedSave> damaged = FileIO::takeDamagedSave()) {
         add(MessageBox::create(format("存档已损坏,读出了%d个角色。原存档保存为%s。",
