@@ -138,7 +138,7 @@ void Settings::flush() {
     document.save(text, "  ");
     // What would be set aside at the next start is not written; the last file that would not stays.
     if (text.view().size() > kLargestFile) {
-        log::error("the settings would take %lu bytes, more than are read; the last are kept",
+        log::error("the settings would take %lu bytes, more than are read; the last file is kept",
                    text.view().size());
     } else {
         unsaved_ = !files::replace(path_, text.view());
