@@ -29,8 +29,12 @@ const Crowd::Manner Crowd::kBytes{
 
 namespace {
 
-void say(int socket, const std::string& text) {
-    if (!text.empty()) send(socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+/// Sends as much of `text` from `offset` on as the socket takes at once: how many bytes that was.
+std::size_t say(int socket, const std::string& text, std::size_t offset = 0) {
+    if (offset >= text.size()) return 0;
+    const ssize_t count =
+        send(socket, text.data() + offset, text.size() - offset, MSG_NOSIGNAL | MSG_DONTWAIT);
+    return count > 0 ? static_cast<std::size_t>(count) : 0;
 }
 
 int millisecondsUntil(Crowd::Clock::time_point when) {
@@ -84,6 +88,9 @@ void Crowd::connect(Peer& peer) {
     peer.began = Clock::now();
     peer.connected = false;
     peer.hungUp.reset();
+    peer.sent = 0;
+    peer.heard.clear();
+    peer.answeredAfter.reset();
     ::connect(peer.socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
 }
 
@@ -106,11 +113,14 @@ void Crowd::run(Clock::time_point until, bool again, const std::atomic<bool>* st
                 ++reconnected;
             }
             if (peer.hungUp) continue;
-            const Clock::duration pause = peer.manner->pause;
-            if (peer.connected && pause > Clock::duration::zero()) {
+            const Manner& manner = *peer.manner;
+            const bool more = manner.pause > Clock::duration::zero() &&
+                              (manner.upTo == 0 || peer.sent < manner.upTo);
+            if (peer.connected && more) {
                 if (Clock::now() >= peer.due) {
-                    say(peer.socket, peer.manner->more);
-                    peer.due = std::max(peer.due + pause, Clock::now());
+                    // What a full socket left unsent of the last `more` goes first.
+                    peer.sent += say(peer.socket, manner.more, peer.sent % manner.more.size());
+                    peer.due = std::max(peer.due + manner.pause, Clock::now());
                 }
                 wake = std::min(wake, peer.due);
             }
@@ -142,6 +152,11 @@ void Crowd::run(Clock::time_point until, bool again, const std::atomic<bool>* st
             const ssize_t count = recv(peer.socket, heard, sizeof heard, MSG_DONTWAIT);
             if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
                 peer.hungUp = Clock::now();
+            if (count <= 0) continue;
+            if (!peer.answeredAfter) peer.answeredAfter = peer.sent;
+            constexpr std::size_t kKept = 64;
+            peer.heard.append(heard, std::min(static_cast<std::size_t>(count),
+                                              kKept - std::min(kKept, peer.heard.size())));
         }
     }
 }

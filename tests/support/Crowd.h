@@ -7,7 +7,7 @@
 #include <vector>
 
 /// Raw connections to a server on loopback, made all at once, that never finish a request. Each
-/// peer opens with some text and adds a little more now and then, or never anything.
+/// peer opens with some text and adds more now and then, or never anything.
 class Crowd {
 public:
     using Clock = std::chrono::steady_clock;
@@ -19,6 +19,8 @@ public:
         std::string more;
         /// How often it adds `more`; zero for never.
         Clock::duration pause{};
+        /// How many bytes of `more`, over and over, it sends in all; zero for no end.
+        std::size_t upTo = 0;
     };
     /// Sends nothing at all.
     static const Manner kIdle;
@@ -34,6 +36,11 @@ public:
         Clock::time_point due{};
         bool connected = false;
         std::optional<Clock::time_point> hungUp{};
+        /// How many bytes of `more` it has sent since it connected.
+        std::size_t sent = 0;
+        /// The start of what the server said, and how many bytes of `more` had gone by then.
+        std::string heard{};
+        std::optional<std::size_t> answeredAfter{};
     };
 
     /// `groups` are how many peers behave in which way.

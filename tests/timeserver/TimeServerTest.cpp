@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <optional>
 #include <thread>
@@ -16,11 +20,51 @@ namespace {
 constexpr std::uint32_t kKey = 0x10203040;
 /// The time 258 under that key, behind a length prefix that is wrong.
 const std::string kReply = "????\x10\x20\x30\x40\x10\x20\x31\x42";
+const std::string kRequestLine = "POST "s + timeProtocol::kPath + " HTTP/1.1\r\n";
+
 /// The most memory that the server's program may hold, however large a crowd it meets.
 constexpr double kMostMiB = 64;
 
+/// A header of four-byte fields, two kB of them a millisecond or so apart, each piece ending two
+/// bytes into a field: the cut at which a parser that counts only what a read leaves unparsed
+/// goes on taking fields, and keeps them, for as long as the client sends.
+Crowd::Manner flood(std::size_t bytes) {
+    std::string fields;
+    for (int i = 0; i < 512; ++i) fields += "\r\nA:";
+    return {"flooding", kRequestLine + "Host: x\r\nA:", fields, 1ms, bytes};
+}
+
 int portOf(const std::string& url) {
     return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+/// Sends `request` in pieces of `piece` bytes, `pause` apart, and gives the status line of the
+/// answer, or "" if the server hung up without one.
+std::string statusOf(int port, const std::string& request, std::size_t piece,
+                     std::chrono::milliseconds pause = 0ms) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int on = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    std::string heard;
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        // The server may answer before the request is all sent; the rest is then not needed.
+        for (std::size_t at = 0; at < request.size(); at += piece) {
+            if (at > 0) std::this_thread::sleep_for(pause);
+            const std::size_t size = std::min(piece, request.size() - at);
+            if (send(socket, request.data() + at, size, MSG_NOSIGNAL) != static_cast<ssize_t>(size))
+                break;
+        }
+        char bytes[512];
+        for (ssize_t count = 0; heard.find("\r\n") == std::string::npos &&
+                                (count = recv(socket, bytes, sizeof bytes, 0)) > 0;)
+            heard.append(bytes, static_cast<std::size_t>(count));
+    }
+    close(socket);
+    return heard.substr(0, heard.find("\r\n"));
 }
 
 }  // namespace
@@ -53,6 +97,47 @@ TEST(TimeServer, AnswersTheGamePastAnyProxyAndRefusesTheRest) {
         EXPECT_EQ(answer ? answer->status : 0, c.status) << c.path << ' ' << c.body.size();
     }
     EXPECT_EQ(httplib::Client(server.url()).Get(timeProtocol::kPath)->status, 404);
+}
+
+// However a client cuts its header, every byte of it counts; the parser's own limit counts only
+// what a single read leaves unparsed.
+TEST(TimeServer, CountsTheWholeHeaderHoweverItIsCut) {
+    const TimeServer server({});
+    // A header of `size` bytes: the request line, its length, eight-byte fields and one to make
+    // up the size, and the empty line.
+    const auto header = [](std::size_t size) {
+        const std::size_t fields = size - kRequestLine.size() - 19 - 7 - 2;
+        std::string lines;
+        for (std::size_t i = 0; i < fields / 8; ++i) lines += "X-A: b\r\n";
+        return kRequestLine + "Content-Length: 4\r\n" + lines +
+               "X-B: " + std::string(fields % 8, 'b') + "\r\n\r\n";
+    };
+    const std::string query = "\0\0\0\0"s;
+    const std::string chunked = kRequestLine + "Transfer-Encoding: chunked\r\n\r\n4\r\n"s + query;
+    std::string trailer;
+    for (int i = 0; i < 1200; ++i) trailer += "X-T: 1\r\n";
+    struct Case {
+        const char* what;
+        std::string request;
+        std::size_t piece;
+        std::chrono::milliseconds pause;
+        const char* status;
+    };
+    for (const Case& c : {
+             Case{"5 kB of short fields", header(5120) + query, 5120, 0ms, "400"},
+             {"the same in pieces", header(5120) + query, 1200, 20ms, "400"},
+             {"the same a field at a time", header(5120) + query, 8, 0ms, "400"},
+             {"a header of 4 KiB a field at a time", header(4096) + query, 8, 0ms, "200"},
+             {"one byte more", header(4097) + query, 8, 0ms, "400"},
+             {"a query a byte at a time", header(200) + query, 1, 0ms, "200"},
+             {"a chunked query", chunked + "\r\n0\r\nX-T: 1\r\n\r\n", 8, 0ms, "200"},
+             {"a chunked query's trailer past 8 KiB", chunked + "\r\n0\r\n" + trailer + "\r\n",
+              1200, 0ms, "413"},
+         }) {
+        EXPECT_EQ(statusOf(portOf(server.url()), c.request, c.piece, c.pause).substr(9, 3),
+                  c.status)
+            << c.what;
+    }
 }
 
 TEST(TimeServer, TakesAFreePortRefusesOneThatIsTakenAndStopsAtOnce) {
@@ -121,6 +206,61 @@ TEST(TimeServer, AThousandIdleAndTwoHundredTricklingClientsHoldUpNoQuery) {
     holding.join();
     EXPECT_EQ(answered, 100);
     EXPECT_GT(crowd.reconnected, 0) << "the crowd was not held past the deadline";
+    if (!kAddressSanitizer) {
+        EXPECT_LT(server.peakResidentMiB(), kMostMiB);
+    }
+    EXPECT_EQ(server.stop(), 0);
+}
+
+TEST(TimeServer, AClientThatFloodsItsHeaderIsToldAtOnceAndCostsNothing) {
+    constexpr std::size_t kFlood = 20'000'000;
+    ServerProcess server(TAVO_TIMESERVER);
+    ASSERT_FALSE(server.url().empty()) << TAVO_TIMESERVER << " did not start";
+    const Crowd::Manner manner = flood(kFlood);
+    Crowd crowd(server.port(), {{1, &manner}});
+    ASSERT_TRUE(crowd.allConnected());
+    // At its pace the flood would take ten seconds; the deadline cuts short one that is not told.
+    crowd.await(Crowd::Clock::now() + 60s);
+    const Crowd::Peer& peer = crowd.peers.front();
+    EXPECT_THAT(peer.heard, testing::StartsWith("HTTP/1.1 400 "));
+    EXPECT_LT(peer.answeredAfter.value_or(kFlood), kFlood / 2);
+    if (!kAddressSanitizer) {
+        EXPECT_LT(server.peakResidentMiB(), 32);
+    }
+    EXPECT_EQ(server.stop(), 0);
+}
+
+// Forty clients flood their headers, and come back as soon as they are hung up on, while a
+// thousand hold headers that want a byte to be too long.
+TEST(TimeServer, FloodsAndFullHeadersHoldUpNoQueryAndCostAFewKilobytesEach) {
+    if (!Crowd::allowFiles(1400)) GTEST_SKIP() << "this process may not open 1,400 files";
+    constexpr std::size_t kFlood = 700'000;
+    ServerProcess server(TAVO_TIMESERVER);
+    ASSERT_FALSE(server.url().empty()) << TAVO_TIMESERVER << " did not start";
+    const Crowd::Manner flooding = flood(kFlood);
+    std::string full = kRequestLine;
+    while (full.size() < 4096 - 4) full += "A:\r\n";
+    const Crowd::Manner waiting{"full", full, "", {}};
+    Crowd crowd(server.port(), {{40, &flooding}, {1000, &waiting}});
+    ASSERT_TRUE(crowd.allConnected());
+    std::atomic<bool> done = false;
+    std::thread holding([&] { crowd.hold(done, Crowd::Clock::now() + 120s); });
+
+    setTimeServer(server.url());
+    int answered = 0;
+    for (int i = 0; i < 20; ++i) {
+        answered += queryServerTime().has_value() ? 1 : 0;
+        std::this_thread::sleep_for(30ms);
+    }
+    done = true;
+    holding.join();
+    EXPECT_EQ(answered, 20);
+    for (const Crowd::Peer& peer : crowd.peers) {
+        if (peer.manner != &flooding || !peer.answeredAfter) continue;
+        EXPECT_THAT(peer.heard, testing::StartsWith("HTTP/1.1 400 "));
+        EXPECT_LT(*peer.answeredAfter, kFlood);
+    }
+    EXPECT_GT(crowd.reconnected, 0) << "no flood was told";
     if (!kAddressSanitizer) {
         EXPECT_LT(server.peakResidentMiB(), kMostMiB);
     }

@@ -5,9 +5,8 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/basic_parser.hpp>
 #include <boost/beast/http/empty_body.hpp>
-#include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <sys/resource.h>
@@ -24,9 +23,17 @@ namespace http = beast::http;
 using tcp = net::ip::tcp;
 using beast::error_code;
 
-constexpr std::size_t kLargestRequest = 4096;
-/// The request line and the headers; the game's take some 150 bytes.
+/// The request line and the headers, as sent, up to the empty line that ends them; the game's
+/// take some 150 bytes.
 constexpr std::size_t kLargestHeader = 4096;
+/// The body's content.
+constexpr std::size_t kLargestRequest = 4096;
+/// The body as sent: its content, and for a chunked body the chunks' sizes and extensions and
+/// the trailer's fields as well.
+constexpr std::size_t kLargestBodySent = 2 * kLargestRequest;
+/// The most that one read asks for, and so the most that a connection's buffer holds before any
+/// of a request has been parsed.
+constexpr std::size_t kReadSize = 512;
 constexpr std::size_t kPrefixBytes = 4;
 /// How long the server waits before it takes connections again when it has run out of files.
 constexpr std::chrono::milliseconds kOutOfFilesPause{100};
@@ -40,12 +47,60 @@ bool wellFormed(const std::string& body) {
     return length == body.size() - kPrefixBytes;
 }
 
-/// Whether the request, so far as its header goes, is a query at all.
-bool isQuery(const http::request<http::string_body>& request) {
-    const beast::string_view target = request.target();
-    return request.method() == http::verb::post &&
-           target.substr(0, target.find('?')) == timeProtocol::kPath;
-}
+/// What the server needs of a request, taken from it as it is parsed: whether it is a query,
+/// the two headers that are looked at, and the body. The other fields are dropped as they pass,
+/// so that a header costs the same however many fields it has.
+class Request final : public http::basic_parser<true> {
+public:
+    Request() {
+        header_limit(kLargestHeader);
+        body_limit(kLargestRequest);
+    }
+
+    /// A POST to the time's path; known once the request line is.
+    bool query = false;
+    bool multipart = false;
+    /// Whether the client waits for "100 Continue" before it sends the body.
+    bool proceed = false;
+    std::string body;
+
+private:
+    void on_request_impl(http::verb method, beast::string_view, beast::string_view target, int,
+                         error_code&) override {
+        query =
+            method == http::verb::post && target.substr(0, target.find('?')) == timeProtocol::kPath;
+    }
+    void on_response_impl(int, beast::string_view, int, error_code&) override {}
+
+    // Only the first of each counts, and never one of a chunked body's trailer.
+    void on_field_impl(http::field name, beast::string_view, beast::string_view value,
+                       error_code&) override {
+        if (is_header_done()) return;
+        if (name == http::field::content_type && !typed_) {
+            typed_ = true;
+            multipart = beast::iequals(value.substr(0, 19), "multipart/form-data");
+        }
+        if (name == http::field::expect && !expecting_) {
+            expecting_ = true;
+            proceed = beast::iequals(value, "100-continue");
+        }
+    }
+    void on_header_impl(error_code&) override {}
+    void on_body_init_impl(const boost::optional<std::uint64_t>&, error_code&) override {}
+    std::size_t on_body_impl(beast::string_view bytes, error_code&) override {
+        body.append(bytes.data(), bytes.size());
+        return bytes.size();
+    }
+    void on_chunk_header_impl(std::uint64_t, beast::string_view, error_code&) override {}
+    std::size_t on_chunk_body_impl(std::uint64_t, beast::string_view bytes, error_code&) override {
+        body.append(bytes.data(), bytes.size());
+        return bytes.size();
+    }
+    void on_finish_impl(error_code&) override {}
+
+    bool typed_ = false;
+    bool expecting_ = false;
+};
 
 /// Whether accepting failed for want of something that comes back once connections close.
 bool outOfResources(const error_code& error) {
@@ -67,9 +122,9 @@ std::size_t connectionLimit() {
 
 /// One thread's event loop, which accepts connections and serves each of them one request.
 ///
-/// A connection that waits holds no thread, only its socket and some 3 kB, and its buffer never
-/// grows past the largest header, so a crowd of idle or slow clients costs little; past the
-/// limit on open connections a new one is closed at once.
+/// A connection that waits holds no thread, only its socket and a few kB, however its client
+/// cuts its request, so a crowd of idle or slow clients costs little; past the limit on open
+/// connections a new one is closed at once.
 /// Each connection's stream expires at its deadline, however often bytes arrive, and the
 /// request, the reply and the wait for the client to leave all end there.
 class TimeServer::Http {
@@ -122,6 +177,11 @@ private:
 };
 
 /// A connection from its acceptance to its close, kept alive by the operation that it waits on.
+///
+/// Its reads are its own, not a library's, so that every byte that the client sends is counted
+/// against what the request may still take, however the bytes are cut: no read asks for more.
+/// Fields leave the buffer as they are parsed and are not kept, so the buffer and the body are
+/// all that a connection holds, a few kB at most.
 class TimeServer::Http::Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Http& server, tcp::socket socket) : server_(server), stream_(std::move(socket)) {
@@ -135,48 +195,52 @@ public:
         error_code ignored;
         stream_.socket().set_option(tcp::no_delay(true), ignored);
         stream_.expires_after(TimeServer::kDeadline);
-        parser_.header_limit(kLargestHeader);
-        parser_.body_limit(kLargestRequest);
-        http::async_read_header(stream_, buffer_, parser_,
-                                [self = shared_from_this()](const error_code& error, std::size_t) {
-                                    self->onHeader(error);
-                                });
+        read();
     }
 
 private:
-    void onHeader(const error_code& error) {
-        const http::request<http::string_body>& request = parser_.get();
-        if (error == http::error::body_limit) return answer(isQuery(request) ? 413 : 404);
-        if (error) return giveUp(error);
-        if (!isQuery(request)) return answer(404);
-        if (beast::iequals(request[http::field::content_type].substr(0, 19), "multipart/form-data"))
-            return answer(400);
-        if (!beast::iequals(request[http::field::expect], "100-continue")) return readBody();
+    /// Reads on where the parser needs more. A header that has not ended within its bytes is
+    /// told so, and so is a body past its own; a client that the deadline or its own close cuts
+    /// short gets no answer.
+    void read() {
+        const std::size_t left = allowed_ - received_;
+        if (left == 0) return answer(request_.is_header_done() ? 413 : 400);
+        stream_.async_read_some(
+            buffer_.prepare(std::min(left, kReadSize)),
+            [self = shared_from_this()](const error_code& error, std::size_t count) {
+                if (error) return;
+                self->buffer_.commit(count);
+                self->received_ += count;
+                self->parse();
+            });
+    }
 
+    /// Gives the parser what the buffer holds, and stops once it has the header, so that the
+    /// header is looked at before the body is read.
+    void parse() {
+        const bool header = request_.is_header_done();
+        error_code error;
+        while (!error && buffer_.size() > 0 && !request_.is_done() &&
+               request_.is_header_done() == header)
+            buffer_.consume(request_.put(buffer_.data(), error));
+        if (error == http::error::body_limit) return answer(request_.query ? 413 : 404);
+        // Such as a broken request line or chunk.
+        if (error && error != http::error::need_more) return answer(400);
+        if (!header && request_.is_header_done()) return onHeader();
+        if (request_.is_done()) return answer(wellFormed(request_.body) ? 200 : 400);
+        read();
+    }
+
+    void onHeader() {
+        if (!request_.query) return answer(404);
+        if (request_.multipart) return answer(400);
+        // The body is counted from the end of the header, with what of it came along.
+        allowed_ = received_ - buffer_.size() + kLargestBodySent;
+        if (!request_.proceed) return parse();
         http::async_write(stream_, proceed_,
                           [self = shared_from_this()](const error_code& sent, std::size_t) {
-                              if (!sent) self->readBody();
+                              if (!sent) self->parse();
                           });
-    }
-
-    void readBody() {
-        http::async_read(stream_, buffer_, parser_,
-                         [self = shared_from_this()](const error_code& error, std::size_t) {
-                             if (error == http::error::body_limit) return self->answer(413);
-                             if (error) return self->giveUp(error);
-                             self->answer(wellFormed(self->parser_.get().body()) ? 200 : 400);
-                         });
-    }
-
-    /// A request that the deadline or its client cut short gets no answer; one that could not
-    /// be read, such as a header past the limit or a broken chunk, is told so.
-    void giveUp(const error_code& error) {
-        static const boost::system::error_category& parsing =
-            http::make_error_code(http::error::bad_target).category();
-        if (error.category() != parsing || error == http::error::end_of_stream ||
-            error == http::error::partial_message)
-            return;
-        answer(400);
     }
 
     void answer(unsigned status) {
@@ -200,7 +264,7 @@ private:
         error_code ignored;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
         buffer_.clear();
-        stream_.async_read_some(buffer_.prepare(512),
+        stream_.async_read_some(buffer_.prepare(kReadSize),
                                 [self = shared_from_this()](const error_code& error, std::size_t) {
                                     if (!error) self->leave();
                                 });
@@ -208,9 +272,12 @@ private:
 
     Http& server_;
     beast::tcp_stream stream_;
-    // Empty while the connection is idle; it grows only as a request's header arrives.
-    beast::flat_buffer buffer_{kLargestHeader};
-    http::request_parser<http::string_body> parser_;
+    // What the parser has not yet taken; nothing while the connection is idle.
+    beast::flat_buffer buffer_;
+    Request request_;
+    /// How many bytes the client has sent, and how many the request may take in all.
+    std::size_t received_ = 0;
+    std::size_t allowed_ = kLargestHeader;
     http::response<http::string_body> response_;
     const http::response<http::empty_body> proceed_{http::status::continue_, 11};
 };
