@@ -32,12 +32,12 @@ double percentile(const std::vector<double>& sorted, double share) {
     return sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
 }
 
-/// The server's program, which the crowd cannot stall: 100 queries one after another, first with
-/// nobody else (`alone_p99_ms`), then beside 1,000 idle and 200 trickling clients that are kept
-/// whole as the server hangs up on them at their deadline. `p50_ms` and `p99_ms` are beside the
-/// crowd, `ratio` is p99 beside it over p99 alone, `answered` counts the answers beside it, and
-/// `peak_MB` is the most that the server has held.
-void queryBesideACrowd(benchmark::State& state) {
+/// The server's program, which no crowd can stall: 100 queries one after another, first with
+/// nobody else (`alone_p99_ms`), then beside `crowd`, which is kept whole as the server hangs up
+/// on it. `p50_ms` and `p99_ms` are beside the crowd, `ratio` is p99 beside it over p99 alone,
+/// `answered` counts the answers beside it, and `peak_MB` is the most that the server has held.
+void queryBeside(benchmark::State& state,
+                 const std::vector<std::pair<std::size_t, const Crowd::Manner*>>& groups) {
     if (!Crowd::allowFiles(1400)) {
         state.SkipWithError("this process may not open 1,400 files");
         return;
@@ -46,7 +46,7 @@ void queryBesideACrowd(benchmark::State& state) {
     setTimeServer(server.url());
     for ([[maybe_unused]] auto iteration : state) {
         const std::vector<double> alone = queryTimes(100, 30ms);
-        Crowd crowd(server.port(), {{1000, &Crowd::kIdle}, {200, &Crowd::kBytes}});
+        Crowd crowd(server.port(), groups);
         std::atomic<bool> done = false;
         std::thread holding([&] { crowd.hold(done, Crowd::Clock::now() + 60s); });
         const std::vector<double> beside = queryTimes(100, 30ms);
@@ -63,6 +63,19 @@ void queryBesideACrowd(benchmark::State& state) {
     }
     state.counters["peak_MB"] = server.peakResidentMiB();
     server.stop();
+}
+
+/// Beside 1,000 idle and 200 trickling clients, whom the server hangs up on at their deadline.
+void queryBesideACrowd(benchmark::State& state) {
+    queryBeside(state, {{1000, &Crowd::kIdle}, {200, &Crowd::kBytes}});
+}
+
+/// Beside 40 clients that flood their headers, 700 kB each, and come back as soon as they are
+/// told, and 1,000 that hold headers a byte short of the limit.
+void queryBesideFloods(benchmark::State& state) {
+    const Crowd::Manner flooding = Crowd::headerFlood(700'000);
+    const Crowd::Manner unended = Crowd::unendedHeader(4095);
+    queryBeside(state, {{40, &flooding}, {1000, &unended}});
 }
 
 /// Eight clients that query the server's program back to back for 10 s. `failures` should be
@@ -99,6 +112,7 @@ void floodOfQueries(benchmark::State& state) {
 }
 
 BENCHMARK(queryBesideACrowd)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(queryBesideFloods)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(floodOfQueries)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -27,6 +27,20 @@ const Crowd::Manner Crowd::kLines{"slow", "POST "s + timeProtocol::kPath + " HTT
 const Crowd::Manner Crowd::kBytes{
     "trickling", "POST "s + timeProtocol::kPath + " HTTP/1.1\r\nX-Slow: ", "y", 20ms};
 
+Crowd::Manner Crowd::headerFlood(std::size_t bytes) {
+    std::string fields;
+    for (int i = 0; i < 512; ++i) fields += "\r\nA:";
+    return {"flooding", "POST "s + timeProtocol::kPath + " HTTP/1.1\r\nHost: x\r\nA:", fields, 1ms,
+            bytes};
+}
+
+Crowd::Manner Crowd::unendedHeader(std::size_t bytes) {
+    std::string header = "POST "s + timeProtocol::kPath + " HTTP/1.1\r\n";
+    while (header.size() + 4 <= bytes) header += "A:\r\n";
+    header.resize(bytes, 'A');
+    return {"unended", header, "", {}};
+}
+
 namespace {
 
 /// Sends as much of `text` from `offset` on as the socket takes at once: how many bytes that was.

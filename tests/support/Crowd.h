@@ -28,6 +28,14 @@ public:
     static const Manner kLines;
     /// Begins a header line and adds a byte to it fifty times a second, without end.
     static const Manner kBytes;
+    /// Floods a header with four-byte fields, 2 kB of them about every millisecond, `bytes` in
+    /// all, each piece ending two bytes into a field: the cut at which a parser that counts only
+    /// what one read leaves unparsed goes on taking fields, and keeps them, for as long as the
+    /// client sends.
+    static Manner headerFlood(std::size_t bytes);
+    /// Sends a header of that many bytes in short fields, without the empty line that would end
+    /// it, and then nothing more.
+    static Manner unendedHeader(std::size_t bytes);
 
     struct Peer {
         const Manner* manner;

@@ -25,15 +25,6 @@ const std::string kRequestLine = "POST "s + timeProtocol::kPath + " HTTP/1.1\r\n
 /// The most memory that the server's program may hold, however large a crowd it meets.
 constexpr double kMostMiB = 64;
 
-/// A header of four-byte fields, two kB of them a millisecond or so apart, each piece ending two
-/// bytes into a field: the cut at which a parser that counts only what a read leaves unparsed
-/// goes on taking fields, and keeps them, for as long as the client sends.
-Crowd::Manner flood(std::size_t bytes) {
-    std::string fields;
-    for (int i = 0; i < 512; ++i) fields += "\r\nA:";
-    return {"flooding", kRequestLine + "Host: x\r\nA:", fields, 1ms, bytes};
-}
-
 int portOf(const std::string& url) {
     return std::stoi(url.substr(url.rfind(':') + 1));
 }
@@ -216,7 +207,7 @@ TEST(TimeServer, AClientThatFloodsItsHeaderIsToldAtOnceAndCostsNothing) {
     constexpr std::size_t kFlood = 20'000'000;
     ServerProcess server(TAVO_TIMESERVER);
     ASSERT_FALSE(server.url().empty()) << TAVO_TIMESERVER << " did not start";
-    const Crowd::Manner manner = flood(kFlood);
+    const Crowd::Manner manner = Crowd::headerFlood(kFlood);
     Crowd crowd(server.port(), {{1, &manner}});
     ASSERT_TRUE(crowd.allConnected());
     // At its pace the flood would take ten seconds; the deadline cuts short one that is not told.
@@ -231,17 +222,15 @@ TEST(TimeServer, AClientThatFloodsItsHeaderIsToldAtOnceAndCostsNothing) {
 }
 
 // Forty clients flood their headers, and come back as soon as they are hung up on, while a
-// thousand hold headers that want a byte to be too long.
+// thousand hold headers that one more byte would take past the limit.
 TEST(TimeServer, FloodsAndFullHeadersHoldUpNoQueryAndCostAFewKilobytesEach) {
     if (!Crowd::allowFiles(1400)) GTEST_SKIP() << "this process may not open 1,400 files";
     constexpr std::size_t kFlood = 700'000;
     ServerProcess server(TAVO_TIMESERVER);
     ASSERT_FALSE(server.url().empty()) << TAVO_TIMESERVER << " did not start";
-    const Crowd::Manner flooding = flood(kFlood);
-    std::string full = kRequestLine;
-    while (full.size() < 4096 - 4) full += "A:\r\n";
-    const Crowd::Manner waiting{"full", full, "", {}};
-    Crowd crowd(server.port(), {{40, &flooding}, {1000, &waiting}});
+    const Crowd::Manner flooding = Crowd::headerFlood(kFlood);
+    const Crowd::Manner unended = Crowd::unendedHeader(4095);
+    Crowd crowd(server.port(), {{40, &flooding}, {1000, &unended}});
     ASSERT_TRUE(crowd.allConnected());
     std::atomic<bool> done = false;
     std::thread holding([&] { crowd.hold(done, Crowd::Clock::now() + 120s); });
