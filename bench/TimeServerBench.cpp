@@ -59,7 +59,7 @@ void queryBeside(benchmark::State& state,
         state.counters["ratio"] = percentile(beside, 0.99) / percentile(alone, 0.99);
         state.counters["answered"] = static_cast<double>(
             std::ranges::count_if(beside, [](double time) { return time != HUGE_VAL; }));
-        state.counters["reconnected"] = crowd.reconnected;
+        state.counters["reconnected"] = crowd.reconnected.load();
     }
     state.counters["peak_MB"] = server.peakResidentMiB();
     server.stop();

@@ -73,8 +73,8 @@ public:
     static bool allowFiles(std::size_t count);
 
     std::vector<Peer> peers;
-    /// How often a peer was hung up on and connected again.
-    int reconnected = 0;
+    /// How often a peer was hung up on and connected again; it may be read while `hold` runs.
+    std::atomic<int> reconnected = 0;
 
 private:
     void connect(Peer& peer);

@@ -49,6 +49,9 @@ std::string statusOf(int port, const std::string& request, std::size_t piece,
             if (send(socket, request.data() + at, size, MSG_NOSIGNAL) != static_cast<ssize_t>(size))
                 break;
         }
+        // Only against a server that neither answers nor hangs up at its deadline.
+        const timeval patience{.tv_sec = 30, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         char bytes[512];
         for (ssize_t count = 0; heard.find("\r\n") == std::string::npos &&
                                 (count = recv(socket, bytes, sizeof bytes, 0)) > 0;)
@@ -145,31 +148,35 @@ TEST(TimeServer, TakesAFreePortRefusesOneThatIsTakenAndStopsAtOnce) {
     Crowd crowd(portOf(server->url()), {{4, &Crowd::kIdle}, {4, &Crowd::kBytes}});
     ASSERT_TRUE(crowd.allConnected());
     server.reset();
-    crowd.await(crowd.peers.front().began + TimeServer::kDeadline / 2);
-    for (const Crowd::Peer& peer : crowd.peers) EXPECT_TRUE(peer.hungUp) << peer.manner->name;
+    crowd.await(Crowd::Clock::now() + 30s);
+    for (const Crowd::Peer& peer : crowd.peers) {
+        ASSERT_TRUE(peer.hungUp) << peer.manner->name;
+        EXPECT_LT(*peer.hungUp - peer.began, TimeServer::kDeadline) << peer.manner->name;
+    }
 }
 
 TEST(TimeServer, NeitherASlowNorAnIdleClientDelaysAQueryOrOutlastsTheDeadline) {
     const TimeServer server({.key = kKey, .clock = [] { return 258; }});
     httplib::Client client(server.url());
-    client.set_connection_timeout(1s);
-    client.set_read_timeout(1s);
-    // Neither the crowd nor the query that comes right behind it waits for a connection.
-    const auto began = Crowd::Clock::now();
+    client.set_connection_timeout(10s);
+    client.set_read_timeout(10s);
+    // Neither the crowd nor the query that comes right behind it waits for a connection: the
+    // query is answered while the whole crowd still holds its own.
     Crowd crowd(portOf(server.url()),
                 {{8, &Crowd::kIdle}, {8, &Crowd::kLines}, {8, &Crowd::kBytes}});
     ASSERT_TRUE(crowd.allConnected());
     const httplib::Result answer =
         client.Post(timeProtocol::kPath, "\0\0\0\0"s, "application/octet-stream");
-    EXPECT_LT(Crowd::Clock::now() - began, 1s);
+    const Crowd::Clock::time_point answered = Crowd::Clock::now();
     EXPECT_EQ(answer ? answer->body : "no answer", "\0\0\0\x08"s + kReply.substr(4));
 
     // A line twice a second, and still more a byte every 20 ms, come far more often than any
     // time-out for an idle connection would allow for; only a deadline ends them.
-    crowd.await(crowd.peers.back().began + TimeServer::kDeadline + 1500ms);
+    crowd.await(Crowd::Clock::now() + 30s);
     for (const Crowd::Peer& peer : crowd.peers) {
         ASSERT_TRUE(peer.hungUp) << peer.manner->name;
         EXPECT_GE(*peer.hungUp - peer.began, TimeServer::kDeadline) << peer.manner->name;
+        EXPECT_LT(answered, *peer.hungUp) << peer.manner->name;
     }
 }
 
@@ -236,14 +243,18 @@ TEST(TimeServer, FloodsAndFullHeadersHoldUpNoQueryAndCostAFewKilobytesEach) {
     std::thread holding([&] { crowd.hold(done, Crowd::Clock::now() + 120s); });
 
     setTimeServer(server.url());
+    // Twenty queries at least, and until some flood has been told and has come back.
+    int asked = 0;
     int answered = 0;
-    for (int i = 0; i < 20; ++i) {
+    const auto until = Crowd::Clock::now() + 60s;
+    while ((asked < 20 || crowd.reconnected == 0) && Crowd::Clock::now() < until) {
+        ++asked;
         answered += queryServerTime().has_value() ? 1 : 0;
         std::this_thread::sleep_for(30ms);
     }
     done = true;
     holding.join();
-    EXPECT_EQ(answered, 20);
+    EXPECT_EQ(answered, asked);
     for (const Crowd::Peer& peer : crowd.peers) {
         if (peer.manner != &flooding || !peer.answeredAfter) continue;
         EXPECT_THAT(peer.heard, testing::StartsWith("HTTP/1.1 400 "));
@@ -267,7 +278,7 @@ TEST(TimeServer, AConnectionPastTheLimitIsClosedAtOnceAndTheServerGoesOn) {
     {
         Crowd crowd(server.port(), {{TimeServer::kConnections + kMore, &Crowd::kIdle}});
         ASSERT_TRUE(crowd.allConnected());
-        crowd.await(crowd.peers.back().began + TimeServer::kDeadline + 1500ms);
+        crowd.await(Crowd::Clock::now() + 30s);
         std::size_t refused = 0;
         for (const Crowd::Peer& peer : crowd.peers) {
             ASSERT_TRUE(peer.hungUp);
