@@ -14,6 +14,10 @@ using engine::format;
 
 namespace {
 
+/// What the player is told of a save that would outgrow what a load reads.
+constexpr const char* kTooManyItems =
+    R"("游戏无法保存!\n所有角色背包的物品太多,\n请卖出一些物品。")";
+
 /// Notes the absence that each return from the background shows it.
 class AbsenceWitness : public DiyHandler {
 public:
@@ -151,19 +155,26 @@ TEST_F(LifecycleTest, ABagThatChestsFillPastAThousandComesBackWholeAfterARestart
 }
 
 TEST_F(LifecycleTest, ASaveThatWouldOutgrowWhatALoadReadsIsToldAndTheLastOneKept) {
-    constexpr const char* kTold = R"("游戏无法保存!\n背包里的物品太多,\n请卖出一些物品。")";
     play("skip-tutorials; hero 阿塔; open hub");
     const std::optional<std::string> before = engine::files::read(data.path("data.db"));
     while (currentRole().vecPackEquipment.size() * 13 <= kLargestSave) {
         currentRole().addEquipment(1, 1);
     }
-    play(std::string("open shop; expect ") + kTold);
+    play(std::string("open shop; expect ") + kTooManyItems);
     EXPECT_EQ(engine::files::read(data.path("data.db")), before);
 
     currentRole().vecPackEquipment.resize(40);
-    play(std::string("tap msgbox_quedingN.png; open hub; absent ") + kTold);
+    play(std::string("tap msgbox_quedingN.png; open hub; absent ") + kTooManyItems);
     play("restart");
     EXPECT_EQ(currentRole().vecPackEquipment.size(), 40U);
+}
+
+TEST_F(LifecycleTest, ASaveThatWouldOutgrowItsBoundBlamesAllTheBagsNotTheCurrentOne) {
+    play("skip-tutorials; hero 甲甲; hero 乙乙; give item 2; open hub");
+    Roles& other = *config().listRoles[0];
+    while (other.vecPackEquipment.size() * 13 <= kLargestSave) other.addEquipment(1, 1);
+    play(std::string("open shop; expect ") + kTooManyItems);
+    EXPECT_EQ(currentRole().vecPackEquipment.size(), 1U);
 }
 
 TEST_F(LifecycleTest, ANoticeOfDamageIsToldAfterTheStartThatFoundItAndNoOther) {
