@@ -1,8 +1,12 @@
 #include <filesystem>
+#include <map>
 
 #include "engine/core/Format.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Stage.h"
+#include "services/FileIO.h"
 #include "services/SaveFormat.h"
 #include "services/TimeService.h"
 #include "support/GameFixture.h"
@@ -50,6 +54,41 @@ TEST_F(LifecycleTest, TheFirstStartMakesTheDirectoryAndASaveWhoseIdentifierLasts
 
     play("wait 5; restart");
     EXPECT_EQ(config()._strPlayerUID, "1700000000_103964648_108404856");
+}
+
+TEST_F(LifecycleTest, AFileThatTheGameWritesNeverChangesAnotherNameOfIt) {
+    const std::vector<std::string> tables{"equipment.txt",  "jineng.txt",   "shop.txt",
+                                          "randomname.txt", "biglevel.txt", "smalllevel.txt",
+                                          "tansuo.txt",     "monster.txt"};
+    play("hero 阿塔; open hub");
+    // Each file that the game writes is also a file of the player's under another name: the save
+    // and the settings as they are now, kept as a backup, and the tables as notes.
+    std::map<std::string, std::string> mine{{"data.db", ""}, {"settings.xml", ""}};
+    for (const std::string& table : tables) mine[table] = "the player's notes on " + table;
+    session().restart([&] {
+        std::filesystem::create_directory(data.path("mine"));
+        for (auto& [file, bytes] : mine) {
+            if (bytes.empty()) bytes = engine::files::read(data.path(file)).value_or("");
+            engine::files::write(data.path("mine/" + file), bytes);
+            std::filesystem::remove(data.path(file));
+            std::filesystem::create_hard_link(data.path("mine/" + file), data.path(file));
+        }
+    });
+    play("skip-tutorials; give coins 5; open creation; open dungeon; tap btn_smalllevelN.png 1");
+    play("tap msgbox_quedingN.png; expect \"第1层探索中\"; open hub");
+
+    for (const auto& [file, bytes] : mine) {
+        EXPECT_EQ(engine::files::read(data.path("mine/" + file)), bytes) << file;
+    }
+    for (const std::string& table : tables) {
+        EXPECT_EQ(engine::files::read(data.path(table)), engine::assets::read(table)) << table;
+    }
+    FileIO now;
+    writeSave(now);
+    EXPECT_EQ(engine::files::read(data.path("data.db")), now.bytes());
+    engine::Settings settings;
+    settings.open(data.path());
+    EXPECT_FALSE(settings.getBool("isFristPlay_ZHAN_DOU", true));
 }
 
 TEST_F(LifecycleTest, AnAbsenceCountsOnlyWhenTheServerMeasuredBothEnds) {
