@@ -28,9 +28,9 @@ constexpr double kFrameInterval = 1.0 / 45;
 
 /// Once for each spell of failed writes, on whatever screen the player sees by then.
 void tellThatSavingFails(writeWatch::Outcome outcome) {
-    // Only the bag grows a save, and the player can shrink it again.
+    // Only the bags grow a save, all the characters' together, and the player can shrink them.
     const char* text = outcome == writeWatch::Outcome::TooLarge
-                           ? "游戏无法保存!\n背包里的物品太多,\n请卖出一些物品。"
+                           ? "游戏无法保存!\n所有角色背包的物品太多,\n请卖出一些物品。"
                            : "游戏无法保存!\n请清理磁盘空间,\n或让存档文件夹可以写入。";
     Stage::shared().post([text] {
         if (DiyHandler* layer = DiyHandler::visibleHandler()) {

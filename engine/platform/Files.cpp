@@ -70,7 +70,23 @@ private:
     int error_;
 };
 
-constexpr int kOverwrite = O_WRONLY | O_CREAT | O_TRUNC;
+/// Writes a file under a name of its own beside `path` and renames it to `path`. Whatever was
+/// there goes as a whole, and no other name of it changes: a link is replaced, not written
+/// through. On failure, nothing is left under the new name.
+bool renameInto(const std::string& path, std::string_view bytes, bool durable) {
+    const std::string temporary = path + ".tmp";
+    // Whatever a crash or a stranger left under that name goes first, so that the new file is a
+    // file of our own and nothing beyond it is written through a link. Only one game at a time
+    // writes in the folder, so no other writer's file is there.
+    ::unlink(temporary.c_str());
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file.writeAll(bytes) || (durable && !file.flushToDisk()) ||
+        std::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -109,27 +125,13 @@ std::string refusal(const std::string& path, const Contents& contents) {
 }
 
 bool write(const std::string& path, std::string_view bytes) {
-    std::error_code ignored;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ignored))) {
-        ::unlink(path.c_str());
-    }
-    // Should a link come back meanwhile, the open fails rather than follow it.
-    return Descriptor(path, kOverwrite | O_NOFOLLOW).writeAll(bytes);
+    return renameInto(path, bytes, false);
 }
 
 bool replace(const std::string& linkedPath, std::string_view bytes) {
     // The new file goes beside the one that it replaces, since a rename cannot leave its disk.
     const std::string path = linkTarget(linkedPath);
-    const std::string temporary = path + ".tmp";
-    // Whatever a crash or a stranger left under that name goes first, so that the new file is a
-    // file of our own and nothing beyond it is written through a link.
-    ::unlink(temporary.c_str());
-    const Descriptor file(temporary, kOverwrite | O_EXCL);
-    if (!file.writeAll(bytes) || !file.flushToDisk() ||
-        std::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
+    if (!renameInto(path, bytes, true)) return false;
     // The rename itself only survives a power cut once the directory is on disk.
     Descriptor(std::filesystem::path(path).parent_path(), O_RDONLY | O_DIRECTORY).flushToDisk();
     return true;

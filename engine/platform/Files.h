@@ -35,12 +35,15 @@ std::optional<std::string> read(const std::string& path);
 /// that tells the player what is wrong and what to do.
 std::string refusal(const std::string& path, const Contents& contents);
 
-/// Overwrites a file in place. For copies that can be made again: a link there is replaced by the
-/// file, never written through.
+/// Puts a file at the path: it is written under a name of its own beside it, then renamed over
+/// whatever was there, so that no other name of that ever changes. A link there, symbolic or hard,
+/// is replaced, never written through. On failure nothing changes, and nothing is left behind.
+/// For copies that can be made again.
 bool write(const std::string& path, std::string_view bytes);
 
-/// Replaces a file so that a crash or a full disk leaves either all of the old or all of the new.
-/// A link is followed, and the file that it leads to is replaced, so that the link stays a link.
+/// Replaces a file in the same way, and on disk, so that a crash or a full disk leaves either all
+/// of the old or all of the new. A symbolic link is followed, and the file that it leads to is
+/// replaced, so that the link stays a link; a hard link is split off, and keeps the old bytes.
 bool replace(const std::string& path, std::string_view bytes);
 
 /// Where a path leads once every link on the way is followed, whether or not anything is there.

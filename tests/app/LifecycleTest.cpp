@@ -1,8 +1,12 @@
 #include <filesystem>
+#include <map>
 
 #include "engine/core/Format.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Stage.h"
+#include "services/FileIO.h"
 #include "services/SaveFormat.h"
 #include "services/TimeService.h"
 #include "support/GameFixture.h"
@@ -13,6 +17,10 @@
 using engine::format;
 
 namespace {
+
+/// What the player is told of a save that would outgrow what a load reads.
+constexpr const char* kTooManyItems =
+    R"("游戏无法保存!\n所有角色背包的物品太多,\n请卖出一些物品。")";
 
 /// Notes the absence that each return from the background shows it.
 class AbsenceWitness : public DiyHandler {
@@ -46,6 +54,41 @@ TEST_F(LifecycleTest, TheFirstStartMakesTheDirectoryAndASaveWhoseIdentifierLasts
 
     play("wait 5; restart");
     EXPECT_EQ(config()._strPlayerUID, "1700000000_103964648_108404856");
+}
+
+TEST_F(LifecycleTest, AFileThatTheGameWritesNeverChangesAnotherNameOfIt) {
+    const std::vector<std::string> tables{"equipment.txt",  "jineng.txt",   "shop.txt",
+                                          "randomname.txt", "biglevel.txt", "smalllevel.txt",
+                                          "tansuo.txt",     "monster.txt"};
+    play("hero 阿塔; open hub");
+    // Each file that the game writes is also a file of the player's under another name: the save
+    // and the settings as they are now, kept as a backup, and the tables as notes.
+    std::map<std::string, std::string> mine{{"data.db", ""}, {"settings.xml", ""}};
+    for (const std::string& table : tables) mine[table] = "the player's notes on " + table;
+    session().restart([&] {
+        std::filesystem::create_directory(data.path("mine"));
+        for (auto& [file, bytes] : mine) {
+            if (bytes.empty()) bytes = engine::files::read(data.path(file)).value_or("");
+            engine::files::write(data.path("mine/" + file), bytes);
+            std::filesystem::remove(data.path(file));
+            std::filesystem::create_hard_link(data.path("mine/" + file), data.path(file));
+        }
+    });
+    play("skip-tutorials; give coins 5; open creation; open dungeon; tap btn_smalllevelN.png 1");
+    play("tap msgbox_quedingN.png; expect \"第1层探索中\"; open hub");
+
+    for (const auto& [file, bytes] : mine) {
+        EXPECT_EQ(engine::files::read(data.path("mine/" + file)), bytes) << file;
+    }
+    for (const std::string& table : tables) {
+        EXPECT_EQ(engine::files::read(data.path(table)), engine::assets::read(table)) << table;
+    }
+    FileIO now;
+    writeSave(now);
+    EXPECT_EQ(engine::files::read(data.path("data.db")), now.bytes());
+    engine::Settings settings;
+    settings.open(data.path());
+    EXPECT_FALSE(settings.getBool("isFristPlay_ZHAN_DOU", true));
 }
 
 TEST_F(LifecycleTest, AnAbsenceCountsOnlyWhenTheServerMeasuredBothEnds) {
@@ -151,19 +194,26 @@ TEST_F(LifecycleTest, ABagThatChestsFillPastAThousandComesBackWholeAfterARestart
 }
 
 TEST_F(LifecycleTest, ASaveThatWouldOutgrowWhatALoadReadsIsToldAndTheLastOneKept) {
-    constexpr const char* kTold = R"("游戏无法保存!\n背包里的物品太多,\n请卖出一些物品。")";
     play("skip-tutorials; hero 阿塔; open hub");
     const std::optional<std::string> before = engine::files::read(data.path("data.db"));
     while (currentRole().vecPackEquipment.size() * 13 <= kLargestSave) {
         currentRole().addEquipment(1, 1);
     }
-    play(std::string("open shop; expect ") + kTold);
+    play(std::string("open shop; expect ") + kTooManyItems);
     EXPECT_EQ(engine::files::read(data.path("data.db")), before);
 
     currentRole().vecPackEquipment.resize(40);
-    play(std::string("tap msgbox_quedingN.png; open hub; absent ") + kTold);
+    play(std::string("tap msgbox_quedingN.png; open hub; absent ") + kTooManyItems);
     play("restart");
     EXPECT_EQ(currentRole().vecPackEquipment.size(), 40U);
+}
+
+TEST_F(LifecycleTest, ASaveThatWouldOutgrowItsBoundBlamesAllTheBagsNotTheCurrentOne) {
+    play("skip-tutorials; hero 甲甲; hero 乙乙; give item 2; open hub");
+    Roles& other = *config().listRoles[0];
+    while (other.vecPackEquipment.size() * 13 <= kLargestSave) other.addEquipment(1, 1);
+    play(std::string("open shop; expect ") + kTooManyItems);
+    EXPECT_EQ(currentRole().vecPackEquipment.size(), 1U);
 }
 
 TEST_F(LifecycleTest, ANoticeOfDamageIsToldAfterTheStartThatFoundItAndNoOther) {

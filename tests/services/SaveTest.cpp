@@ -182,12 +182,18 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldSaveAndSaysSo) {
 
 TEST_F(SaveTest, WhatALeftoverTemporaryFileLinksToIsNeverWritten) {
     const std::string elsewhere = data.path("elsewhere");
-    files::write(elsewhere, "not the game's");
-    std::filesystem::create_symlink(elsewhere, path + ".tmp");
-    load(kSave);
-    currentRole().addCoin(-1);
-    EXPECT_NE(saved(), kSave);
-    EXPECT_EQ(files::read(elsewhere), "not the game's");
+    for (const bool symbolic : {true, false}) {
+        files::write(elsewhere, "not the game's");
+        if (symbolic)
+            std::filesystem::create_symlink(elsewhere, path + ".tmp");
+        else
+            std::filesystem::create_hard_link(elsewhere, path + ".tmp");
+        load(kSave);
+        currentRole().addCoin(-1);
+        EXPECT_NE(saved(), kSave) << symbolic;
+        EXPECT_EQ(files::read(elsewhere), "not the game's") << symbolic;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp")));
+    }
 }
 
 TEST_F(SaveTest, ASaveThatIsNoRegularFileIsRefusedAndLeftAlone) {
