@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Clock.h"
 #include "engine/platform/Files.h"
 #include "play/Monkey.h"
 #include "support/GameFixture.h"
@@ -124,6 +125,13 @@ TEST_F(DriverTest, AnEditBoxIsOneTextWithTheBoxsPlaceAndSize) {
     play("open creation; tap bg_putname.png; type 阿塔; dump");
     EXPECT_THAT(output.str(), HasSubstr("image\t683\t169\t290\t50\tbg_putname.png\n"
                                         "text\t683\t169\t290\t50\t阿塔\nimage"));
+}
+
+TEST_F(DriverTest, ARestartMaySetTheClockWhichGoesOnFromThere) {
+    play("wait 2; restart 1600000000");
+    EXPECT_EQ(engine::clock::now(), 1600000000);
+    play("wait 1; restart");
+    EXPECT_EQ(engine::clock::now(), 1600000001);
 }
 
 TEST_F(DriverTest, TheMonkeyStaysOfflineAndIsNotBlamedForWhatItFound) {

@@ -118,6 +118,12 @@ void monkey(Session& session, Words& words) {
     Monkey(session, seed).play(words.integer());
 }
 
+void restart(Session& session, Words& words) {
+    if (words.empty()) return session.restart();
+    const auto now = static_cast<std::int64_t>(words.number());
+    session.restart([&session, now] { session.setClock(now); });
+}
+
 void network(Session& session, Words& words) {
     const std::string state = words.word();
     if (state != "on" && state != "off") throw Failure("the network is either on or off");
@@ -146,7 +152,7 @@ const std::map<std::string, void (*)(Session&, Words&)> kCommands{
     {"crash", [](Session&, Words&) { std::raise(SIGKILL); }},
     {"find-hub", [](Session& session, Words&) { Monkey(session, 0).findHub(); }},
     {"network", network},
-    {"restart", [](Session& session, Words&) { session.restart(); }},
+    {"restart", restart},
     {"hero", makeHero},
     {"give", give},
     {"open", openScreen},

@@ -20,7 +20,10 @@ namespace play {
 using engine::Stage;
 
 Session::Session(const Options& options, std::ostream& output)
-    : options_(options), output_(output), canvas_(options.width, options.height) {
+    : options_(options),
+      output_(output),
+      clockStart_(options.now),
+      canvas_(options.width, options.height) {
     std::vector<std::string> directories{TAVO_ASSET_DIR};
     if (!options.tables.empty()) directories.insert(directories.begin(), options.tables);
     engine::assets::setDirectories(directories);
@@ -69,6 +72,11 @@ void Session::restart(const std::function<void()>& meanwhile) {
     quit();
     if (meanwhile) meanwhile();
     start();
+}
+
+void Session::setClock(std::int64_t now) {
+    clockStart_ = now;
+    frames_ = 0;
 }
 
 std::int64_t Session::framesIn(double seconds) {

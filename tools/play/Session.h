@@ -40,6 +40,9 @@ public:
     /// Quits and starts again, as a new process would, with the clock going on. `meanwhile` may
     /// change the files while the game is down.
     void restart(const std::function<void()>& meanwhile = {});
+    /// Sets the device's clock, and the time server's with it, as a player may while the game is
+    /// down. The clock starts from there as it does from `Options::now`.
+    void setClock(std::int64_t now);
 
     void runFrames(std::int64_t count);
     /// Lets time pass, rounded up to whole frames.
@@ -61,14 +64,15 @@ public:
 
 private:
     static std::int64_t framesIn(double seconds);
-    std::int64_t now() const { return options_.now + frames_ / kFramesPerSecond; }
+    std::int64_t now() const { return clockStart_ + frames_ / kFramesPerSecond; }
     void start();
     void quit();
     bool invoke(const std::string& method, const Arguments& arguments) override;
 
     Options options_;
     std::ostream& output_;
-    std::atomic<std::int64_t> frames_ = 0;
+    std::atomic<std::int64_t> clockStart_;
+    std::atomic<std::int64_t> frames_ = 0;  ///< Since the clock was set.
     engine::Canvas canvas_;
     std::unique_ptr<TimeServer> timeServer_;
     GameApplication application_;

@@ -90,9 +90,10 @@ void Mineral::setMineralType(MineralType kind) {
 }
 
 void Mineral::setRefTime() {
-    _refTime = currentRole().vecMineralRefTime[index()];
+    const std::int64_t now = clock::now();
+    _refTime = ore::minedAt(currentRole(), index(), now);
     log::debug(" setRefTime _refTime %ld", _refTime);
-    refTimeLabelString(clock::now());
+    refTimeLabelString(now);
 }
 
 void Mineral::refLabelRot() {
@@ -100,7 +101,9 @@ void Mineral::refLabelRot() {
 }
 
 void Mineral::resetClock() {
-    _nowTime = static_cast<double>(clock::now());
+    const std::int64_t now = clock::now();
+    _nowTime = static_cast<double>(now);
+    _refTime = ore::minedAt(currentRole(), index(), now);
 }
 
 void Mineral::refNowTime(double seconds) {
@@ -181,8 +184,9 @@ void Mineral::mineralFadeOut() {
 void Mineral::mineralLoadTexture() {
     _mineralBtn->run(act::fadeIn(kFadeSeconds));
     Roles& role = currentRole();
-    const ore::Yield yield = ore::harvest(role, index(), clock::now());
-    _refTime = role.vecMineralRefTime[index()];
+    const std::int64_t now = clock::now();
+    const ore::Yield yield = ore::harvest(role, index(), now);
+    _refTime = ore::minedAt(role, index(), now);
     log::debug("_refTime %ld", _refTime);
     refTimeLabelString(_refTime);
     setMineralType(ore::kindAt(role, index()));
