@@ -23,12 +23,21 @@ const std::string kRefused = "crediting 0 coins and 0 stones";
 const std::string kQuestionOver = "a question of the host's is over";
 /// A complaint of the JVM's about the library's use of JNI. Only its own: the JDK's lettering has
 /// warnings of its own.
-const std::regex kOwnJniWarning(R"(WARNING[^\n]*\n\tat org\.velkor\.cpp\.)");
+const std::regex kOwnJniWarning(R"(WARNING[^\n]*\n\tat org\.velkor\.cpp\.[^\n]*)");
 
 const Process::Command kGameJar{"-jar", TAVO_JAR};
 /// The host with a sandbox whose methods throw, which the JVM finds before the game's own.
 const Process::Command kThrowingSandbox{"-cp", std::string(TAVO_THROWING_SANDBOX) + ":" + TAVO_JAR,
                                         "org.velkor.cpp.AppActivity"};
+
+/// The JVM's first complaint about the library's use of JNI, with the line after it; empty without
+/// one. The JVM writes them to standard output, where a stack trace that Java prints to standard
+/// error meanwhile cannot run into the JDK's own.
+std::string ownJniWarning(const Process& host) {
+    const std::string written = host.standardOutput();
+    std::smatch found;
+    return std::regex_search(written, found, kOwnJniWarning) ? found.str() : "";
+}
 
 Process::Command hostCommand(const Process::Command& options,
                              const Process::Command& program = kGameJar) {
@@ -228,7 +237,7 @@ TEST_F(HostWindow, EveryWayToPayReachesJavaAndNoCardDataIsKept) {
     }
     EXPECT_EQ(written.find(number), std::string::npos);
     EXPECT_EQ(written.find(password), std::string::npos);
-    EXPECT_FALSE(std::regex_search(host->output(), kOwnJniWarning));
+    EXPECT_EQ(ownJniWarning(*host), "");
     EXPECT_EQ(savedRole().iStone, 0);
 }
 
@@ -300,7 +309,7 @@ TEST_F(HostWindow, AShareWhoseJavaThrowsFailsAndTheScreenStillTakesTouches) {
     host->signal(SIGTERM);
     EXPECT_EQ(host->finish(), 0);
     EXPECT_EQ(host->count("input is held"), 0) << host->output();
-    EXPECT_FALSE(std::regex_search(host->output(), kOwnJniWarning));
+    EXPECT_EQ(ownJniWarning(*host), "");
 }
 
 }  // namespace
