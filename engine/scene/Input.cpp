@@ -1,11 +1,16 @@
 #include "engine/scene/Input.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
 
 bool Input::open() const {
     return !held() && !stage_.swapPending() && !stage_.paused() && !stage_.ended();
+}
+
+void Input::drop(const char* what) const {
+    if (held()) log::debug("%s is dropped, since input is held", what);
 }
 
 std::vector<PlacedNode> Input::listenersAt(const std::vector<PlacedNode>& order, Vec2 point) {
@@ -22,7 +27,7 @@ std::vector<PlacedNode> Input::listenersAt(const std::vector<PlacedNode>& order,
 
 void Input::press(Vec2 point) {
     cancelTouch();
-    if (!open()) return;
+    if (!open()) return drop("a touch");
     typing_ = false;
     start_ = last_ = point;
     for (const PlacedNode& placed : listenersAt(stage_.drawingOrder(), point)) {
@@ -73,7 +78,7 @@ void Input::wheel(Vec2 point, float notches) {
 }
 
 void Input::backKey() {
-    if (!open()) return;
+    if (!open()) return drop("the back key");
     const std::vector<PlacedNode> order = stage_.drawingOrder();
     for (auto placed = order.rbegin(); placed != order.rend(); ++placed) {
         if (placed->node->hearsBackKey() && placed->node->onStage()) placed->node->onBackKey();

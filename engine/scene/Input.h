@@ -49,6 +49,8 @@ public:
 
 private:
     bool open() const;
+    /// Notes in the log that `what` came while input was held, and went nowhere.
+    void drop(const char* what) const;
     void tell(const std::vector<Node*>& listeners, TouchPhase phase, Vec2 point);
 
     const Stage& stage_;

@@ -40,9 +40,13 @@ void Desktop::pressEscape() const {
 }
 
 void Desktop::pressInDialog(const std::string& key) const {
+    waitForDialog();
+    xdotool({"key", key});
+}
+
+void Desktop::waitForDialog() const {
     waitUntil([&] { return dialogCount() > 0 && dialogHasFocus(); },
               [] { return "a dialog with the focus"; });
-    xdotool({"key", key});
 }
 
 void Desktop::pressDialogButton(int button, int buttons) const {
@@ -63,8 +67,9 @@ int Desktop::dialogCount() const {
 }
 
 std::string Desktop::dialogTitle() const {
-    const std::string found = dialogs();
-    if (found.empty()) return "";
+    // Java may say that it shows a window before the X server has shown it.
+    std::string found;
+    waitUntil([&] { return !(found = dialogs()).empty(); }, [] { return "a dialog"; });
     std::string title = xdotool({"getwindowname", std::to_string(std::stol(found))});
     while (title.ends_with('\n')) title.pop_back();
     return title;

@@ -29,8 +29,10 @@ public:
     void pressDialogButton(int button, int buttons) const;
     /// Waits until a window of the host has the keyboard, and presses the key there.
     void pressInDialog(const std::string& key) const;
+    /// Waits until a window of the host shows and has the keyboard.
+    void waitForDialog() const;
     int dialogCount() const;
-    /// The title of the host's window; empty without one.
+    /// The title of the host's window, once one shows.
     std::string dialogTitle() const;
     /// Waits until the game's own window shows.
     void waitForGame() const;

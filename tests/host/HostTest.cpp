@@ -21,14 +21,25 @@ using testing::Not;
 const std::string kScreenLeft = "DiyHandler::~DiyHandler";
 const std::string kRefused = "crediting 0 coins and 0 stones";
 const std::string kQuestionOver = "a question of the host's is over";
+const std::string kTouchDropped = "a touch is dropped, since input is held";
+const std::string kBackKeyDropped = "the back key is dropped, since input is held";
 /// A complaint of the JVM's about the library's use of JNI. Only its own: the JDK's lettering has
 /// warnings of its own.
-const std::regex kOwnJniWarning(R"(WARNING[^\n]*\n\tat org\.velkor\.cpp\.)");
+const std::regex kOwnJniWarning(R"(WARNING[^\n]*\n\tat org\.velkor\.cpp\.[^\n]*)");
 
 const Process::Command kGameJar{"-jar", TAVO_JAR};
 /// The host with a sandbox whose methods throw, which the JVM finds before the game's own.
 const Process::Command kThrowingSandbox{"-cp", std::string(TAVO_THROWING_SANDBOX) + ":" + TAVO_JAR,
                                         "org.velkor.cpp.AppActivity"};
+
+/// The JVM's first complaint about the library's use of JNI, with the line after it; empty without
+/// one. The JVM writes them to standard output, where a stack trace that Java prints to standard
+/// error meanwhile cannot run into the JDK's own.
+std::string ownJniWarning(const Process& host) {
+    const std::string written = host.standardOutput();
+    std::smatch found;
+    return std::regex_search(written, found, kOwnJniWarning) ? found.str() : "";
+}
 
 Process::Command hostCommand(const Process::Command& options,
                              const Process::Command& program = kGameJar) {
@@ -164,6 +175,14 @@ protected:
         host->waitFor(line, before + 1);
     }
 
+    /// Taps what asks the host, and waits for its answer `line` and then for the end of its
+    /// question, which comes a little later: until then the game takes no input.
+    void tapAndAwaitAnswer(const std::string& shown, const std::string& line) {
+        const int questions = host->count(kQuestionOver);
+        tap(shown, line);
+        host->waitFor(kQuestionOver, questions + 1);
+    }
+
     void fillIn(const std::string& placeholder, const std::string& digits) {
         tap(placeholder, "typing goes to");
         desktop.type(digits);
@@ -201,18 +220,18 @@ TEST_F(HostWindow, EveryWayToPayReachesJavaAndNoCardDataIsKept) {
     startAtHub("decline");
     tap("DailyTasks/chongzhiN.png", kScreenLeft);
     // The next tap only gets through if the refusal took the spinner away.
-    tap("6元", kRefused);
+    tapAndAwaitAnswer("6元", kRefused);
     playTwin("credit 0 0");
     tap("198元");
-    tap("recharge/pay/btn_alipayN.png", kRefused);
-    tap("recharge/pay/btn_yinlianN.png", kRefused);
+    tapAndAwaitAnswer("recharge/pay/btn_alipayN.png", kRefused);
+    tapAndAwaitAnswer("recharge/pay/btn_yinlianN.png", kRefused);
     tap("recharge/pay/btn_shoujikaN.png");
     const std::string number = "4000123456789";
     const std::string password = "97531864200";
     fillIn("请输入充值卡卡号", number);
     fillIn("请输入充值卡密码", password);
     fillIn("请输入充值卡面值", "100");
-    tap("recharge/pay/btn_payN.png", kRefused);
+    tapAndAwaitAnswer("recharge/pay/btn_payN.png", kRefused);
 
     host->signal(SIGINT);
     EXPECT_EQ(host->finish(), 0);
@@ -228,7 +247,7 @@ TEST_F(HostWindow, EveryWayToPayReachesJavaAndNoCardDataIsKept) {
     }
     EXPECT_EQ(written.find(number), std::string::npos);
     EXPECT_EQ(written.find(password), std::string::npos);
-    EXPECT_FALSE(std::regex_search(host->output(), kOwnJniWarning));
+    EXPECT_EQ(ownJniWarning(*host), "");
     EXPECT_EQ(savedRole().iStone, 0);
 }
 
@@ -238,8 +257,11 @@ TEST_F(HostWindow, AnAcceptedPurchaseIsInTheSaveAfterQuittingWithTheBackKey) {
 
     desktop.pressEscape();
     host->waitFor("host: asking 退出游戏");
-    // The game takes no input while it asks, so the second press does not reach it.
+    // The game takes no input while it asks, so the second press does not reach it. It is
+    // answered once the game has had that press, which it would otherwise take after the answer.
+    desktop.waitForDialog();
     desktop.pressEscape();
+    host->waitFor(kBackKeyDropped);
     desktop.answerDialog(false);
     host->waitFor(kQuestionOver);
     EXPECT_EQ(host->count("host: exit"), 1);
@@ -247,6 +269,7 @@ TEST_F(HostWindow, AnAcceptedPurchaseIsInTheSaveAfterQuittingWithTheBackKey) {
     tap("6元", "host: asking 模拟支付");
     desktop.answerDialog(true);
     host->waitFor("crediting 0 coins and 60 stones");
+    host->waitFor(kQuestionOver, 2);
 
     desktop.pressEscape();
     host->waitFor("host: asking 退出游戏", 2);
@@ -277,6 +300,7 @@ TEST_F(HostWindow, TheScreenBehindTheShareDialogTakesNoTouchUntilItIsAnswered) {
     tap("DailyTasks/btn_fenxiangN.png", "host: asking 模拟分享");
     const int screensLeft = host->count(kScreenLeft);
     desktop.click(placeOf("btn_chaN.png"));
+    host->waitFor(kTouchDropped);
     desktop.answerDialog(true);
     host->waitFor(kQuestionOver);
     EXPECT_EQ(host->count(kScreenLeft), screensLeft);
@@ -300,7 +324,7 @@ TEST_F(HostWindow, AShareWhoseJavaThrowsFailsAndTheScreenStillTakesTouches) {
     host->signal(SIGTERM);
     EXPECT_EQ(host->finish(), 0);
     EXPECT_EQ(host->count("input is held"), 0) << host->output();
-    EXPECT_FALSE(std::regex_search(host->output(), kOwnJniWarning));
+    EXPECT_EQ(ownJniWarning(*host), "");
 }
 
 }  // namespace

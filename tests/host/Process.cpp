@@ -28,20 +28,24 @@ Process::Process(Command command) {
     std::vector<char*> words;
     for (std::string& word : command) words.push_back(word.data());
     words.push_back(nullptr);
-    const int log =
-        open(folder_.path("output").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const auto openLog = [this](const std::string& name) {
+        return open(folder_.path(name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    };
+    const int output = openLog("output");
+    const int errors = openLog("errors");
 
     id_ = fork();
     if (id_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         // Tests that a shell runs in the background inherit a deaf ear for Ctrl-C.
         std::signal(SIGINT, SIG_DFL);
-        dup2(log, STDOUT_FILENO);
-        dup2(log, STDERR_FILENO);
+        dup2(output, STDOUT_FILENO);
+        dup2(errors, STDERR_FILENO);
         execvp(words[0], words.data());
         _exit(127);
     }
-    close(log);
+    close(output);
+    close(errors);
     if (id_ < 0) throw std::runtime_error("cannot start " + command[0]);
 }
 
@@ -54,6 +58,10 @@ Process::~Process() {
 }
 
 std::string Process::output() const {
+    return standardOutput() + engine::files::read(folder_.path("errors")).value_or("");
+}
+
+std::string Process::standardOutput() const {
     return engine::files::read(folder_.path("output")).value_or("");
 }
 

@@ -23,8 +23,11 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
-    /// Its standard output and error so far.
+    /// Its standard output and then its standard error, so far. They are kept apart, so that
+    /// lines written at once to both cannot run into each other.
     std::string output() const;
+    /// Its standard output alone, so far.
+    std::string standardOutput() const;
     /// How often `text` is in the output.
     int count(const std::string& text) const;
     /// Waits until `text` has been written that many times.
