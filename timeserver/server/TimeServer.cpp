@@ -264,9 +264,13 @@ private:
         error_code ignored;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
         buffer_.clear();
+        drain();
+    }
+
+    void drain() {
         stream_.async_read_some(buffer_.prepare(kReadSize),
                                 [self = shared_from_this()](const error_code& error, std::size_t) {
-                                    if (!error) self->leave();
+                                    if (!error) self->drain();
                                 });
     }
 
