@@ -35,10 +35,10 @@ std::optional<std::string> read(const std::string& path);
 /// that tells the player what is wrong and what to do.
 std::string refusal(const std::string& path, const Contents& contents);
 
-/// Puts a file at the path: it is written under a name of its own beside it, then renamed over
-/// whatever was there, so that no other name of that ever changes. A link there, symbolic or hard,
-/// is replaced, never written through. On failure nothing changes, and nothing is left behind.
-/// For copies that can be made again.
+/// Puts a file at the path: it is written afresh beside it, under the path with ".tmp" added, then
+/// renamed over whatever was there, so that no other name of that ever changes. A link there,
+/// symbolic or hard, is replaced, never written through. On failure nothing changes, and nothing
+/// is left behind. For copies that can be made again.
 bool write(const std::string& path, std::string_view bytes);
 
 /// Replaces a file in the same way, and on disk, so that a crash or a full disk leaves either all
