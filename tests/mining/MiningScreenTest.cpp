@@ -27,13 +27,6 @@ protected:
 
     static std::uint32_t now() { return unixTime::stored(engine::clock::now()); }
 
-    /// Lets frames pass up to the turn of the device's second, so that the next few share one.
-    void startSecond() {
-        for (const std::int64_t second = engine::clock::now(); engine::clock::now() == second;) {
-            session().runFrames(1);
-        }
-    }
-
     /// The window rectangles of the nodes whose picture's name starts so, in drawing order.
     static std::vector<engine::Rect> framesOf(const std::string& picture) {
         std::vector<engine::Rect> frames;
@@ -94,7 +87,7 @@ TEST_F(MiningScreenTest, AnOreIsBuiltInTheStateThatItsStoredTimeGives) {
                          {150, "shengzhang1", "02:30"},
                          {291, "shengzhang1", "00:09"},
                          {300, "shengzhang1", "00:00"},
-                         {-454 - 3600, "shengzhang2", "05:00"}}) {
+                         {-454 - 3600, "shengzhang2", "012:34"}}) {
         role.vecMineralRefTime[0] = now() - c.minedAgo;
         goTo(Screen::Mining);
         play(engine::format("wait 0.1; expect mining/%s.png; expect \"资源重生 %s\"", c.picture,
@@ -182,36 +175,28 @@ TEST_P(MiningYearTest, ThirtyTapsMineAnOreOnceAndItGrowsBackInFiveMinutes) {
     play("absent mining/shengzhang1.png; expect \"18/20\"");
 }
 
-TEST_P(MiningYearTest, AMiningTimeAheadOfTheClockCountsAsNow) {
-    struct Case {
-        int ahead;  ///< Of the stored times, over the clock.
-        const char* countdown;
-        const char* tip;
+// The device's clock is the player's to move, and the mine's waits are what that costs: a stored
+// time that lies ahead of the clock stands, and holds the ore and the stamina until the clock has
+// passed it again.
+TEST_P(MiningYearTest, MovingTheClockAwayAndBackRefillsNothing) {
+    addMiner();
+    play("open mining; tap mining/jinkuang.png; wait 4; expect \"17/20\"");
+    const auto stored = [] {
+        const Roles& role = currentRole();
+        return std::tuple(role.iTiLiTime, role.vecMineralRefTime[0]);
     };
-    Roles& role = addMiner();
-    for (const Case c : {Case{86400, "05:00", "03:00"},  // The clock was put back a day,
-                         {200, "05:00", "03:00"},        // or a few minutes,
-                         {0, "05:00", "03:00"},          // or not at all;
-                         {-100, "03:20", "01:20"}}) {    // or it ran on, as it should.
-        SCOPED_TRACE(c.ahead);
-        startSecond();
-        const std::int64_t time = engine::clock::now();
-        const std::uint32_t stored = unixTime::stored(time + c.ahead);
-        role.iTiLi = 17;
-        role.iTiLiTime = stored;
-        role.vecMineralRefTime[0] = stored;
-        goTo(Screen::Mining);
-        play(engine::format("wait 0.1; expect \"资源重生 %s\"; tap mining/tili.png", c.countdown));
-        play(engine::format("expect \"每3分钟回复一点体力。      %s\"", c.tip));
-        const std::uint32_t kept = std::min(stored, now());
-        EXPECT_EQ(std::tuple(role.iTiLiTime, role.vecMineralRefTime[0]), std::tuple(kept, kept));
+    const auto mined = stored();
+    const std::int64_t minedAt = std::get<1>(mined);
 
-        // Neither waits longer than its own length, and the ore does not start again on the next
-        // visit.
-        play("wait 181; expect \"18/20\"; wait 120; expect mining/jinkuang.png");
-        goTo(Screen::Mining);
-        play("wait 0.1; expect mining/jinkuang.png");
-    }
+    // The clock was a day ahead while the ore was mined, and is put right.
+    play(engine::format("restart %lld; open mining; wait 900", minedAt - 86400));
+    play("expect \"17/20\"; expect mining/shengzhang2.png");
+    EXPECT_EQ(stored(), mined);
+
+    // Or it was right, and is put back a day and then right again.
+    play(engine::format("restart %lld; open mining", minedAt + 8));
+    play("expect \"17/20\"; expect \"资源重生 04:50\"");
+    EXPECT_EQ(stored(), mined);
 }
 
 // 2023, 2027, a day after signed 32 bits end, and a day before unsigned ones do.

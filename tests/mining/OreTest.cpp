@@ -32,7 +32,6 @@ TEST_F(OreTest, IsReadyOnceItsCountdownHasPassedZero) {
     EXPECT_FALSE(ore::isReady(1000, 1300));
     EXPECT_TRUE(ore::isReady(1000, 1301));
     EXPECT_FALSE(ore::isReady(INT_MAX, 1700000000));
-    EXPECT_EQ(ore::secondsLeft(INT_MAX, 1700000000), ore::kRegrowthSeconds) << "never more";
 }
 
 TEST_F(OreTest, DrawsTheNextKindThenTheColourThenTheCountOfTheKindMined) {

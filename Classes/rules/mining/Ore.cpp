@@ -6,7 +6,6 @@
 #include "model/Numbers.h"
 #include "model/Random.h"
 #include "model/UnixTime.h"
-#include "rules/mining/DeviceTime.h"
 
 namespace ore {
 namespace {
@@ -61,12 +60,8 @@ int staminaCost(MineralType kind) {
     return checkKind(kind) ? kVeins[kind].staminaCost : 0;
 }
 
-std::uint32_t minedAt(Roles& role, int index, std::int64_t now) {
-    return deviceTime::notAhead(role.vecMineralRefTime[index], now);
-}
-
 std::int64_t secondsLeft(std::uint32_t minedAt, std::int64_t now) {
-    return deviceTime::counted(minedAt, now) + kRegrowthSeconds - now;
+    return std::int64_t{minedAt} + kRegrowthSeconds - now;
 }
 
 bool isReady(std::uint32_t minedAt, std::int64_t now) {

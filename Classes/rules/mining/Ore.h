@@ -35,10 +35,7 @@ bool checkKind(MineralType kind);
 MineralType kindAt(const Roles& role, int index);
 int staminaCost(MineralType kind);
 
-/// When an ore was last mined, as it counts at `now`; see rules/mining/DeviceTime.h.
-std::uint32_t minedAt(Roles& role, int index, std::int64_t now);
-/// What the countdown of an ore mined at `minedAt` shows: at most `kRegrowthSeconds`, 0 in its last
-/// second, then negative.
+/// What the countdown of an ore mined at `minedAt` shows: 0 in its last second, then negative.
 std::int64_t secondsLeft(std::uint32_t minedAt, std::int64_t now);
 bool isReady(std::uint32_t minedAt, std::int64_t now);
 

@@ -4,12 +4,11 @@
 
 #include "model/Numbers.h"
 #include "model/UnixTime.h"
-#include "rules/mining/DeviceTime.h"
 
 namespace stamina {
 
 bool regenerate(Roles& role, double now) {
-    const double elapsed = now - deviceTime::notAhead(role.iTiLiTime, now);
+    const double elapsed = now - role.iTiLiTime;
     if (elapsed <= kSecondsPerPoint) return false;
     role.iTiLiTime = unixTime::stored(now);
     if (role.iTiLi < kFull) {
@@ -20,7 +19,7 @@ bool regenerate(Roles& role, double now) {
 
 std::int64_t secondsToNextPoint(const Roles& role, double now) {
     if (role.iTiLi >= kFull) return 0;
-    const std::int64_t elapsed = saturate(now - deviceTime::counted(role.iTiLiTime, now));
+    const std::int64_t elapsed = saturate(now - role.iTiLiTime);
     return std::max<std::int64_t>(kSecondsPerPoint - elapsed, 0);
 }
 

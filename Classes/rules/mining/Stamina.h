@@ -17,10 +17,9 @@ inline constexpr int kPackPrice = 20;
 enum class Offer { Open, AlreadyFull, TooFewStones };
 
 /// Adds the points earned since the last regeneration, up to `kFull`; the seconds left over are
-/// dropped. A last regeneration ahead of `now` counts as `now` (rules/mining/DeviceTime.h). False
-/// when no point was due yet.
+/// dropped. False when no point was due yet.
 bool regenerate(Roles& role, double now);
-/// The countdown to the next point, at most `kSecondsPerPoint`; 0 when full.
+/// The countdown to the next point; 0 when full.
 std::int64_t secondsToNextPoint(const Roles& role, double now);
 
 Offer offer(Roles& role);

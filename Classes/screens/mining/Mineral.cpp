@@ -90,10 +90,9 @@ void Mineral::setMineralType(MineralType kind) {
 }
 
 void Mineral::setRefTime() {
-    const std::int64_t now = clock::now();
-    _refTime = ore::minedAt(currentRole(), index(), now);
+    _refTime = currentRole().vecMineralRefTime[index()];
     log::debug(" setRefTime _refTime %ld", _refTime);
-    refTimeLabelString(now);
+    refTimeLabelString(clock::now());
 }
 
 void Mineral::refLabelRot() {
@@ -101,9 +100,7 @@ void Mineral::refLabelRot() {
 }
 
 void Mineral::resetClock() {
-    const std::int64_t now = clock::now();
-    _nowTime = static_cast<double>(now);
-    _refTime = ore::minedAt(currentRole(), index(), now);
+    _nowTime = static_cast<double>(clock::now());
 }
 
 void Mineral::refNowTime(double seconds) {
@@ -184,9 +181,8 @@ void Mineral::mineralFadeOut() {
 void Mineral::mineralLoadTexture() {
     _mineralBtn->run(act::fadeIn(kFadeSeconds));
     Roles& role = currentRole();
-    const std::int64_t now = clock::now();
-    const ore::Yield yield = ore::harvest(role, index(), now);
-    _refTime = ore::minedAt(role, index(), now);
+    const ore::Yield yield = ore::harvest(role, index(), clock::now());
+    _refTime = role.vecMineralRefTime[index()];
     log::debug("_refTime %ld", _refTime);
     refTimeLabelString(_refTime);
     setMineralType(ore::kindAt(role, index()));

@@ -23,8 +23,7 @@ public:
     void setRefTime();
     /// Keeps the countdown level on a tilted ore.
     void refLabelRot();
-    /// Sets the ore's clock, which only runs while the scene does, to the device's, which may have
-    /// been put back meanwhile.
+    /// Sets the ore's clock, which only runs while the scene does, to the device's.
     void resetClock();
 
 private:
