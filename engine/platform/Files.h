@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
-/// Whole files, read and written in one step. Only regular files are read or written: whatever
-/// else is at a path (a FIFO, a device, a folder) is refused without waiting for it.
+/// Whole files, read and written in one step. Only regular files are read: whatever else is at a
+/// path (a FIFO, a device, a folder) is refused without waiting for it. Nor is anything written
+/// through what is at a path: a write puts a new regular file in its place, be that a file, a link,
+/// a FIFO or a device node, and only a folder there refuses it.
 namespace engine::files {
 
 /// What a read found at a path.

@@ -150,6 +150,25 @@ TEST(Settings, AFileBeyondTheBoundIsSetAsideAndOneThatIsNoFileIsRefusedAndLeftAl
     EXPECT_FALSE(files::exists(path + ".damaged.1"));
 }
 
+TEST(Files, OnlyAFileIsReadAndAWriteReplacesAllButAFolder) {
+    const TempDirectory directory;
+    const std::string fifo = directory.path("fifo");
+    const std::string folder = directory.path("folder");
+    ASSERT_TRUE(files::makeDirectory(folder));
+    for (const auto writer : {files::write, files::replace}) {
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        for (const std::string& path : {fifo, folder}) {
+            EXPECT_EQ(files::readRegular(path).found, files::Found::NotAFile) << path;
+        }
+        EXPECT_TRUE(writer(fifo, "new"));
+        EXPECT_EQ(files::read(fifo), "new");
+        EXPECT_FALSE(writer(folder, "new"));
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+        EXPECT_FALSE(files::exists(folder + ".tmp"));
+        std::filesystem::remove(fifo);
+    }
+}
+
 TEST_F(PlatformTest, MissingAndBrokenAssetsAreLoggedOnceAndTheGameGoesOn) {
     const TempDirectory directory;
     files::write(directory.path("broken.png"), "no picture");
