@@ -188,12 +188,13 @@ TEST_P(MiningYearTest, MovingTheClockAwayAndBackRefillsNothing) {
     const auto mined = stored();
     const std::int64_t minedAt = std::get<1>(mined);
 
-    // The clock was a day ahead while the ore was mined, and is put right.
-    play(engine::format("restart %lld; open mining; wait 900", minedAt - 86400));
+    // The clock was a day ahead while the ore was mined, and is put right. A quarter of an hour
+    // passes, on the screen and away from it.
+    play(engine::format("restart %lld; open mining; wait 300; away 600", minedAt - 86400));
     play("expect \"17/20\"; expect mining/shengzhang2.png");
     EXPECT_EQ(stored(), mined);
 
-    // Or it was right, and is put back a day and then right again.
+    // Or it was right while the ore was mined, and what was put back a day is now put right again.
     play(engine::format("restart %lld; open mining", minedAt + 8));
     play("expect \"17/20\"; expect \"资源重生 04:50\"");
     EXPECT_EQ(stored(), mined);
