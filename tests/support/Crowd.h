@@ -61,9 +61,10 @@ public:
     /// is full.
     bool allConnected() const;
 
-    /// Has the peers say more when it is due, and notes when each is hung up on, until all are
-    /// or the time is up.
-    void await(Clock::time_point until);
+    /// Has the peers say more when it is due, and notes when each is hung up on, until `enough`
+    /// of them are (all of them if not given) or the time is up. It looks at least once, so a
+    /// time that has come already notes those that have been hung up on by now.
+    void await(Clock::time_point until, std::optional<std::size_t> enough = {});
     /// Does the same, but connects again in place of each peer that is hung up on, so that the
     /// crowd stays whole, until `stop` is set or the time is up.
     void hold(const std::atomic<bool>& stop, Clock::time_point until);
@@ -78,7 +79,8 @@ public:
 
 private:
     void connect(Peer& peer);
-    void run(Clock::time_point until, bool again, const std::atomic<bool>* stop);
+    void run(Clock::time_point until, bool again, const std::atomic<bool>* stop,
+             std::size_t enough);
 
     int port_;
 };
@@ -86,8 +88,10 @@ private:
 /// The time server's program, started on a free port of loopback, and stopped with SIGTERM.
 class ServerProcess {
 public:
-    /// `files`, if given, is the soft limit on open files that it starts with.
-    explicit ServerProcess(const std::string& program, std::optional<std::size_t> files = {});
+    /// `files`, if given, is the soft limit on open files that it starts with, and `deadline`
+    /// the one that it gives each connection in place of its own.
+    explicit ServerProcess(const std::string& program, std::optional<std::size_t> files = {},
+                           std::optional<std::chrono::seconds> deadline = {});
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess();
