@@ -58,8 +58,9 @@ int millisecondsUntil(Crowd::Clock::time_point when) {
 
 }  // namespace
 
-Crowd::Crowd(int port, const std::vector<std::pair<std::size_t, const Manner*>>& groups)
-    : port_(port) {
+Crowd::Crowd(int port, const std::vector<std::pair<std::size_t, const Manner*>>& groups,
+             Ended ended)
+    : port_(port), ended_(std::move(ended)) {
     for (const auto& [count, manner] : groups)
         for (std::size_t i = 0; i < count; ++i) peers.push_back({.manner = manner});
     for (Peer& peer : peers) connect(peer);
@@ -99,6 +100,9 @@ void Crowd::connect(Peer& peer) {
     address.sin_port = htons(static_cast<std::uint16_t>(port_));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     peer.socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (peer.manner->sendBuffer > 0)
+        setsockopt(peer.socket, SOL_SOCKET, SO_SNDBUF, &peer.manner->sendBuffer,
+                   sizeof peer.manner->sendBuffer);
     peer.began = Clock::now();
     peer.connected = false;
     peer.hungUp.reset();
@@ -157,6 +161,7 @@ void Crowd::run(Clock::time_point until, bool again, const std::atomic<bool>* st
                 getsockopt(peer.socket, SOL_SOCKET, SO_ERROR, &error, &size);
                 if (error != 0) {
                     peer.hungUp = Clock::now();
+                    if (ended_) ended_(peer);
                     continue;
                 }
                 peer.connected = true;
@@ -166,8 +171,10 @@ void Crowd::run(Clock::time_point until, bool again, const std::atomic<bool>* st
             }
             char heard[256];
             const ssize_t count = recv(peer.socket, heard, sizeof heard, MSG_DONTWAIT);
-            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
                 peer.hungUp = Clock::now();
+                if (ended_) ended_(peer);
+            }
             if (count <= 0) continue;
             if (!peer.answeredAfter) peer.answeredAfter = peer.sent;
             constexpr std::size_t kKept = 64;

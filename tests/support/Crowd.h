@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ public:
         Clock::duration pause{};
         /// How many bytes of `more`, over and over, it sends in all; zero for no end.
         std::size_t upTo = 0;
+        /// The send buffer that its socket asks for, which the kernel doubles; zero for the
+        /// kernel's own, which grows to megabytes.
+        int sendBuffer = 0;
     };
     /// Sends nothing at all.
     static const Manner kIdle;
@@ -51,8 +55,13 @@ public:
         std::optional<std::size_t> answeredAfter{};
     };
 
+    /// Told of each connection that ends, as the server hangs up on it or as it fails to
+    /// connect, with what it heard; on the thread that runs the crowd.
+    using Ended = std::function<void(const Peer&)>;
+
     /// `groups` are how many peers behave in which way.
-    Crowd(int port, const std::vector<std::pair<std::size_t, const Manner*>>& groups);
+    Crowd(int port, const std::vector<std::pair<std::size_t, const Manner*>>& groups,
+          Ended ended = {});
     Crowd(const Crowd&) = delete;
     Crowd& operator=(const Crowd&) = delete;
     ~Crowd();
@@ -83,6 +92,7 @@ private:
              std::size_t enough);
 
     int port_;
+    Ended ended_;
 };
 
 /// The time server's program, started on a free port of loopback, and stopped with SIGTERM.

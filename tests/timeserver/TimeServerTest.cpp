@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "services/TimeService.h"
@@ -247,39 +248,74 @@ TEST(TimeServer, AClientThatFloodsItsHeaderIsToldAtOnceAndCostsNothing) {
     EXPECT_EQ(server.stop(), 0);
 }
 
-// Forty clients flood their headers, and come back as soon as they are hung up on, while a
-// thousand hold headers that one more byte would take past the limit.
+// Forty clients flood their headers, and come back as soon as they are told, while a thousand
+// hold headers that one more byte would take past the limit. No deadline ends any of them within
+// the test: only the server's answer.
 TEST(TimeServer, FloodsAndFullHeadersHoldUpNoQueryAndCostAFewKilobytesEach) {
     if (!Crowd::allowFiles(1400)) GTEST_SKIP() << "this process may not open 1,400 files";
+    // What a flooder has sent when it is told counts what its kernel has taken, not what the
+    // server has read, and over loopback the kernel would take the whole flood unread into a send
+    // buffer that grows to megabytes. A small one bounds it in bytes, whatever the pace of either
+    // side: past the 4 KiB of header that the server reads before it answers, the flooder can
+    // have sent only what that buffer and the server's receive buffer hold, which does not grow
+    // while the server reads so little, and the piece or two that its loop sends before it reads
+    // the answer. That came to 200 kB at most, on a busy machine as on an idle one: well short of
+    // half the flood, which a server that read on far beyond its 4 KiB before it answered would
+    // soon have read.
     constexpr std::size_t kFlood = 700'000;
-    ServerProcess server(TAVO_TIMESERVER);
+    constexpr int kSendBuffer = 16 * 1024;
+    constexpr std::size_t kFlooders = 40;
+    ServerProcess server(TAVO_TIMESERVER, {}, kFarDeadline);
     ASSERT_FALSE(server.url().empty()) << TAVO_TIMESERVER << " did not start";
-    const Crowd::Manner flooding = Crowd::headerFlood(kFlood);
+    Crowd::Manner flooding = Crowd::headerFlood(kFlood);
+    flooding.sendBuffer = kSendBuffer;
     const Crowd::Manner unended = Crowd::unendedHeader(4095);
-    Crowd crowd(server.port(), {{40, &flooding}, {1000, &unended}});
+
+    // Each flood's connection, however often its client came back, as it ends or, if it is still
+    // open, as the crowd stops: which flooders were told, the most that a flood had sent by then,
+    // and those told anything but 400. One that has been hung up on, or has sent the whole flood,
+    // untold was told too late.
+    std::set<const Crowd::Peer*> toldOnce;
+    std::atomic<std::size_t> floodersTold = 0;
+    std::size_t furthest = 0;
+    int misanswered = 0;
+    std::string misanswer;
+    const auto note = [&](const Crowd::Peer& peer) {
+        if (peer.manner != &flooding) return;
+        if (!peer.answeredAfter) {
+            if (peer.hungUp || peer.sent >= kFlood) furthest = kFlood;
+            return;
+        }
+        if (toldOnce.insert(&peer).second) ++floodersTold;
+        furthest = std::max(furthest, *peer.answeredAfter);
+        if (peer.heard.starts_with("HTTP/1.1 400 ")) return;
+        if (misanswered++ == 0) misanswer = peer.heard;
+    };
+    Crowd crowd(server.port(), {{kFlooders, &flooding}, {1000, &unended}}, note);
     ASSERT_TRUE(crowd.allConnected());
     std::atomic<bool> done = false;
     std::thread holding([&] { crowd.hold(done, Crowd::Clock::now() + 120s); });
 
     setTimeServer(server.url());
-    // Twenty queries at least, and until some flood has been told and has come back.
+    // Twenty queries at least, and until every flooder has been told and some have come back.
     int asked = 0;
     int answered = 0;
     const auto until = Crowd::Clock::now() + 60s;
-    while ((asked < 20 || crowd.reconnected == 0) && Crowd::Clock::now() < until) {
+    while ((asked < 20 || floodersTold < kFlooders || crowd.reconnected == 0) &&
+           Crowd::Clock::now() < until) {
         ++asked;
         answered += queryServerTime().has_value() ? 1 : 0;
         std::this_thread::sleep_for(30ms);
     }
     done = true;
     holding.join();
+    for (const Crowd::Peer& peer : crowd.peers)
+        if (!peer.hungUp) note(peer);
     EXPECT_EQ(answered, asked);
-    for (const Crowd::Peer& peer : crowd.peers) {
-        if (peer.manner != &flooding || !peer.answeredAfter) continue;
-        EXPECT_THAT(peer.heard, testing::StartsWith("HTTP/1.1 400 "));
-        EXPECT_LT(*peer.answeredAfter, kFlood);
-    }
-    EXPECT_GT(crowd.reconnected, 0) << "no flood was told";
+    EXPECT_EQ(floodersTold, kFlooders) << "some floods were never told";
+    EXPECT_EQ(misanswered, 0) << "such as: " << misanswer;
+    EXPECT_LT(furthest, kFlood / 2) << "a flood was told late, or never";
+    EXPECT_GT(crowd.reconnected, 0) << "no flood came back";
     if (!kAddressSanitizer) {
         EXPECT_LT(server.peakResidentMiB(), kMostMiB);
     }
