@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tavo-timeserver [--address 127.0.0.1] [--port 8470] [--key HEX]\n";
+    "usage: tavo-timeserver [--address 127.0.0.1] [--port 8470] [--key HEX] [--deadline 2]\n";
 
 bool setOption(TimeServer::Options& options, std::string_view name, std::string_view value) {
     if (name == "--address") {
@@ -23,6 +23,12 @@ bool setOption(TimeServer::Options& options, std::string_view name, std::string_
         const std::optional<std::uint32_t> key = timeProtocol::parseKey(value);
         options.key = key.value_or(0);
         return key.has_value();
+    }
+    if (name == "--deadline") {
+        unsigned seconds = 0;
+        const auto [stop, error] = std::from_chars(value.begin(), value.end(), seconds);
+        options.deadline = std::chrono::seconds(seconds);
+        return error == std::errc{} && stop == value.end() && seconds > 0;
     }
     std::uint16_t port = 0;
     const auto [stop, error] = std::from_chars(value.begin(), value.end(), port);

@@ -58,13 +58,14 @@ int millisecondsUntil(Crowd::Clock::time_point when) {
 
 }  // namespace
 
-Crowd::Crowd(int port, const std::vector<std::pair<std::size_t, const Manner*>>& groups)
-    : port_(port) {
+Crowd::Crowd(int port, const std::vector<std::pair<std::size_t, const Manner*>>& groups,
+             Ended ended)
+    : port_(port), ended_(std::move(ended)) {
     for (const auto& [count, manner] : groups)
         for (std::size_t i = 0; i < count; ++i) peers.push_back({.manner = manner});
     for (Peer& peer : peers) connect(peer);
     // A connection that finds the server's queue full is tried again a second later.
-    run(Clock::now() + 3s, false, nullptr);
+    run(Clock::now() + 3s, false, nullptr, peers.size());
 }
 
 Crowd::~Crowd() {
@@ -75,12 +76,12 @@ bool Crowd::allConnected() const {
     return std::ranges::all_of(peers, [](const Peer& peer) { return peer.connected; });
 }
 
-void Crowd::await(Clock::time_point until) {
-    run(until, false, nullptr);
+void Crowd::await(Clock::time_point until, std::optional<std::size_t> enough) {
+    run(until, false, nullptr, enough.value_or(peers.size()));
 }
 
 void Crowd::hold(const std::atomic<bool>& stop, Clock::time_point until) {
-    run(until, true, &stop);
+    run(until, true, &stop, peers.size());
 }
 
 bool Crowd::allowFiles(std::size_t count) {
@@ -99,6 +100,9 @@ void Crowd::connect(Peer& peer) {
     address.sin_port = htons(static_cast<std::uint16_t>(port_));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     peer.socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (peer.manner->sendBuffer > 0)
+        setsockopt(peer.socket, SOL_SOCKET, SO_SNDBUF, &peer.manner->sendBuffer,
+                   sizeof peer.manner->sendBuffer);
     peer.began = Clock::now();
     peer.connected = false;
     peer.hungUp.reset();
@@ -109,14 +113,15 @@ void Crowd::connect(Peer& peer) {
 }
 
 // Until the time is up, or until every peer is connected if nothing else is asked: `connecting`
-// is the phase in which the constructor waits for that.
-void Crowd::run(Clock::time_point until, bool again, const std::atomic<bool>* stop) {
+// is the phase in which the constructor waits for that. Once at least, whatever the time.
+void Crowd::run(Clock::time_point until, bool again, const std::atomic<bool>* stop,
+                std::size_t enough) {
     const bool connecting = !again && std::ranges::none_of(peers, [](const Peer& peer) {
         return peer.connected || peer.hungUp;
     });
     std::vector<pollfd> open;
     std::vector<Peer*> whose;
-    while (Clock::now() < until && !(stop && stop->load())) {
+    do {
         open.clear();
         whose.clear();
         Clock::time_point wake = stop ? std::min(until, Clock::now() + 50ms) : until;
@@ -144,7 +149,8 @@ void Crowd::run(Clock::time_point until, bool again, const std::atomic<bool>* st
                             .revents = 0});
             whose.push_back(&peer);
         }
-        if (open.empty() || (connecting && !waiting)) return;
+        if (open.empty() || peers.size() - open.size() >= enough || (connecting && !waiting))
+            return;
         poll(open.data(), open.size(), millisecondsUntil(wake));
         for (std::size_t i = 0; i < open.size(); ++i) {
             Peer& peer = *whose[i];
@@ -155,6 +161,7 @@ void Crowd::run(Clock::time_point until, bool again, const std::atomic<bool>* st
                 getsockopt(peer.socket, SOL_SOCKET, SO_ERROR, &error, &size);
                 if (error != 0) {
                     peer.hungUp = Clock::now();
+                    if (ended_) ended_(peer);
                     continue;
                 }
                 peer.connected = true;
@@ -164,18 +171,22 @@ void Crowd::run(Clock::time_point until, bool again, const std::atomic<bool>* st
             }
             char heard[256];
             const ssize_t count = recv(peer.socket, heard, sizeof heard, MSG_DONTWAIT);
-            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+            if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
                 peer.hungUp = Clock::now();
+                if (ended_) ended_(peer);
+            }
             if (count <= 0) continue;
             if (!peer.answeredAfter) peer.answeredAfter = peer.sent;
             constexpr std::size_t kKept = 64;
             peer.heard.append(heard, std::min(static_cast<std::size_t>(count),
                                               kKept - std::min(kKept, peer.heard.size())));
         }
-    }
+    } while (Clock::now() < until && !(stop && stop->load()));
 }
 
-ServerProcess::ServerProcess(const std::string& program, std::optional<std::size_t> files) {
+ServerProcess::ServerProcess(const std::string& program, std::optional<std::size_t> files,
+                             std::optional<std::chrono::seconds> deadline) {
+    const std::string seconds = deadline ? std::to_string(deadline->count()) : "";
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) return;
     id_ = fork();
@@ -187,7 +198,11 @@ ServerProcess::ServerProcess(const std::string& program, std::optional<std::size
             limit.rlim_cur = std::min<rlim_t>(*files, limit.rlim_max);
             setrlimit(RLIMIT_NOFILE, &limit);
         }
-        execl(program.c_str(), program.c_str(), "--port", "0", nullptr);
+        if (deadline)
+            execl(program.c_str(), program.c_str(), "--port", "0", "--deadline", seconds.c_str(),
+                  nullptr);
+        else
+            execl(program.c_str(), program.c_str(), "--port", "0", nullptr);
         _exit(127);
     }
     close(output[1]);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ public:
         Clock::duration pause{};
         /// How many bytes of `more`, over and over, it sends in all; zero for no end.
         std::size_t upTo = 0;
+        /// The send buffer that its socket asks for, which the kernel doubles; zero for the
+        /// kernel's own, which grows to megabytes.
+        int sendBuffer = 0;
     };
     /// Sends nothing at all.
     static const Manner kIdle;
@@ -51,8 +55,13 @@ public:
         std::optional<std::size_t> answeredAfter{};
     };
 
+    /// Told of each connection that ends, as the server hangs up on it or as it fails to
+    /// connect, with what it heard; on the thread that runs the crowd.
+    using Ended = std::function<void(const Peer&)>;
+
     /// `groups` are how many peers behave in which way.
-    Crowd(int port, const std::vector<std::pair<std::size_t, const Manner*>>& groups);
+    Crowd(int port, const std::vector<std::pair<std::size_t, const Manner*>>& groups,
+          Ended ended = {});
     Crowd(const Crowd&) = delete;
     Crowd& operator=(const Crowd&) = delete;
     ~Crowd();
@@ -61,9 +70,10 @@ public:
     /// is full.
     bool allConnected() const;
 
-    /// Has the peers say more when it is due, and notes when each is hung up on, until all are
-    /// or the time is up.
-    void await(Clock::time_point until);
+    /// Has the peers say more when it is due, and notes when each is hung up on, until `enough`
+    /// of them are (all of them if not given) or the time is up. It looks at least once, so a
+    /// time that has come already notes those that have been hung up on by now.
+    void await(Clock::time_point until, std::optional<std::size_t> enough = {});
     /// Does the same, but connects again in place of each peer that is hung up on, so that the
     /// crowd stays whole, until `stop` is set or the time is up.
     void hold(const std::atomic<bool>& stop, Clock::time_point until);
@@ -78,16 +88,20 @@ public:
 
 private:
     void connect(Peer& peer);
-    void run(Clock::time_point until, bool again, const std::atomic<bool>* stop);
+    void run(Clock::time_point until, bool again, const std::atomic<bool>* stop,
+             std::size_t enough);
 
     int port_;
+    Ended ended_;
 };
 
 /// The time server's program, started on a free port of loopback, and stopped with SIGTERM.
 class ServerProcess {
 public:
-    /// `files`, if given, is the soft limit on open files that it starts with.
-    explicit ServerProcess(const std::string& program, std::optional<std::size_t> files = {});
+    /// `files`, if given, is the soft limit on open files that it starts with, and `deadline`
+    /// the one that it gives each connection in place of its own.
+    explicit ServerProcess(const std::string& program, std::optional<std::size_t> files = {},
+                           std::optional<std::chrono::seconds> deadline = {});
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess();

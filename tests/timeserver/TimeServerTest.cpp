@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "services/TimeService.h"
@@ -24,6 +25,10 @@ const std::string kRequestLine = "POST "s + timeProtocol::kPath + " HTTP/1.1\r\n
 
 /// The most memory that the server's program may hold, however large a crowd it meets.
 constexpr double kMostMiB = 64;
+
+/// A deadline that no connection reaches while a test runs, however slowly the machine runs it:
+/// the tests' own time-outs end any of them far sooner.
+constexpr std::chrono::seconds kFarDeadline = std::chrono::hours(1);
 
 int portOf(const std::string& url) {
     return std::stoi(url.substr(url.rfind(':') + 1));
@@ -96,7 +101,8 @@ TEST(TimeServer, AnswersTheGamePastAnyProxyAndRefusesTheRest) {
 // However a client cuts its header, every byte of it counts; the parser's own limit counts only
 // what a single read leaves unparsed.
 TEST(TimeServer, CountsTheWholeHeaderHoweverItIsCut) {
-    const TimeServer server({});
+    // However slowly its pieces come, a request is told by its bytes, never cut short.
+    const TimeServer server({.deadline = kFarDeadline});
     // A header of `size` bytes: the request line, its length, eight-byte fields and one to make
     // up the size, and the empty line.
     const auto header = [](std::size_t size) {
@@ -143,40 +149,50 @@ TEST(TimeServer, TakesAFreePortRefusesOneThatIsTakenAndStopsAtOnce) {
         EXPECT_FALSE(TimeServer({.address = address, .port = portOf(server.url())}).listening());
     }
 
-    // As the game stops it: the connections that are open close with it, not at their deadline.
-    std::optional<TimeServer> server(std::in_place, TimeServer::Options{});
+    // As the game stops it: the connections that are open close with it, not at their deadline,
+    // which none of them would reach within the test.
+    std::optional<TimeServer> server(std::in_place, TimeServer::Options{.deadline = kFarDeadline});
     Crowd crowd(portOf(server->url()), {{4, &Crowd::kIdle}, {4, &Crowd::kBytes}});
     ASSERT_TRUE(crowd.allConnected());
     server.reset();
     crowd.await(Crowd::Clock::now() + 30s);
     for (const Crowd::Peer& peer : crowd.peers) {
         ASSERT_TRUE(peer.hungUp) << peer.manner->name;
-        EXPECT_LT(*peer.hungUp - peer.began, TimeServer::kDeadline) << peer.manner->name;
+        EXPECT_LT(*peer.hungUp - peer.began, kFarDeadline) << peer.manner->name;
     }
 }
 
 TEST(TimeServer, NeitherASlowNorAnIdleClientDelaysAQueryOrOutlastsTheDeadline) {
-    const TimeServer server({.key = kKey, .clock = [] { return 258; }});
-    httplib::Client client(server.url());
-    client.set_connection_timeout(10s);
-    client.set_read_timeout(10s);
-    // Neither the crowd nor the query that comes right behind it waits for a connection: the
-    // query is answered while the whole crowd still holds its own.
-    Crowd crowd(portOf(server.url()),
-                {{8, &Crowd::kIdle}, {8, &Crowd::kLines}, {8, &Crowd::kBytes}});
-    ASSERT_TRUE(crowd.allConnected());
-    const httplib::Result answer =
-        client.Post(timeProtocol::kPath, "\0\0\0\0"s, "application/octet-stream");
-    const Crowd::Clock::time_point answered = Crowd::Clock::now();
-    EXPECT_EQ(answer ? answer->body : "no answer", "\0\0\0\x08"s + kReply.substr(4));
+    const std::vector<std::pair<std::size_t, const Crowd::Manner*>> groups = {
+        {8, &Crowd::kIdle}, {8, &Crowd::kLines}, {8, &Crowd::kBytes}};
+    {
+        // Neither the crowd nor the query that comes right behind it waits for a connection: the
+        // query is answered while the whole crowd still holds its own. None of the crowd reaches
+        // its deadline within the test, so a peer that has been hung up on made way for it.
+        const TimeServer server(
+            {.key = kKey, .clock = [] { return 258; }, .deadline = kFarDeadline});
+        httplib::Client client(server.url());
+        client.set_connection_timeout(10s);
+        client.set_read_timeout(10s);
+        Crowd crowd(portOf(server.url()), groups);
+        ASSERT_TRUE(crowd.allConnected());
+        const httplib::Result answer =
+            client.Post(timeProtocol::kPath, "\0\0\0\0"s, "application/octet-stream");
+        EXPECT_EQ(answer ? answer->body : "no answer", "\0\0\0\x08"s + kReply.substr(4));
+        // A look at the crowd, at once.
+        crowd.await(Crowd::Clock::now());
+        for (const Crowd::Peer& peer : crowd.peers) EXPECT_FALSE(peer.hungUp) << peer.manner->name;
+    }
 
     // A line twice a second, and still more a byte every 20 ms, come far more often than any
     // time-out for an idle connection would allow for; only a deadline ends them.
+    const TimeServer server({});
+    Crowd crowd(portOf(server.url()), groups);
+    ASSERT_TRUE(crowd.allConnected());
     crowd.await(Crowd::Clock::now() + 30s);
     for (const Crowd::Peer& peer : crowd.peers) {
         ASSERT_TRUE(peer.hungUp) << peer.manner->name;
         EXPECT_GE(*peer.hungUp - peer.began, TimeServer::kDeadline) << peer.manner->name;
-        EXPECT_LT(answered, *peer.hungUp) << peer.manner->name;
     }
 }
 
@@ -191,18 +207,21 @@ TEST(TimeServer, AThousandIdleAndTwoHundredTricklingClientsHoldUpNoQuery) {
     std::thread holding([&] { crowd.hold(done, Crowd::Clock::now() + 120s); });
 
     setTimeServer(server.url());
+    int asked = 0;
     int answered = 0;
     const auto until = Crowd::Clock::now() + 60s;
-    // Spread over a time in which the whole crowd is hung up on and comes back.
+    // Spread over a time in which the whole crowd is hung up on and comes back, and on until some
+    // of it has, however late the server took it.
     constexpr auto kApart = 30ms;
     static_assert(100 * kApart > TimeServer::kDeadline);
-    for (int i = 0; i < 100 && Crowd::Clock::now() < until; ++i) {
+    while ((asked < 100 || crowd.reconnected == 0) && Crowd::Clock::now() < until) {
+        ++asked;
         answered += queryServerTime().has_value() ? 1 : 0;
         std::this_thread::sleep_for(kApart);
     }
     done = true;
     holding.join();
-    EXPECT_EQ(answered, 100);
+    EXPECT_EQ(answered, asked);
     EXPECT_GT(crowd.reconnected, 0) << "the crowd was not held past the deadline";
     if (!kAddressSanitizer) {
         EXPECT_LT(server.peakResidentMiB(), kMostMiB);
@@ -212,12 +231,13 @@ TEST(TimeServer, AThousandIdleAndTwoHundredTricklingClientsHoldUpNoQuery) {
 
 TEST(TimeServer, AClientThatFloodsItsHeaderIsToldAtOnceAndCostsNothing) {
     constexpr std::size_t kFlood = 20'000'000;
-    ServerProcess server(TAVO_TIMESERVER);
+    // At its pace the flood would take ten seconds, and no deadline cuts it short: only an answer
+    // ends it.
+    ServerProcess server(TAVO_TIMESERVER, {}, kFarDeadline);
     ASSERT_FALSE(server.url().empty()) << TAVO_TIMESERVER << " did not start";
     const Crowd::Manner manner = Crowd::headerFlood(kFlood);
     Crowd crowd(server.port(), {{1, &manner}});
     ASSERT_TRUE(crowd.allConnected());
-    // At its pace the flood would take ten seconds; the deadline cuts short one that is not told.
     crowd.await(Crowd::Clock::now() + 60s);
     const Crowd::Peer& peer = crowd.peers.front();
     EXPECT_THAT(peer.heard, testing::StartsWith("HTTP/1.1 400 "));
@@ -228,39 +248,74 @@ TEST(TimeServer, AClientThatFloodsItsHeaderIsToldAtOnceAndCostsNothing) {
     EXPECT_EQ(server.stop(), 0);
 }
 
-// Forty clients flood their headers, and come back as soon as they are hung up on, while a
-// thousand hold headers that one more byte would take past the limit.
+// Forty clients flood their headers, and come back as soon as they are told, while a thousand
+// hold headers that one more byte would take past the limit. No deadline ends any of them within
+// the test: only the server's answer.
 TEST(TimeServer, FloodsAndFullHeadersHoldUpNoQueryAndCostAFewKilobytesEach) {
     if (!Crowd::allowFiles(1400)) GTEST_SKIP() << "this process may not open 1,400 files";
+    // What a flooder has sent when it is told counts what its kernel has taken, not what the
+    // server has read, and over loopback the kernel would take the whole flood unread into a send
+    // buffer that grows to megabytes. A small one bounds it in bytes, whatever the pace of either
+    // side: past the 4 KiB of header that the server reads before it answers, the flooder can
+    // have sent only what that buffer and the server's receive buffer hold, which does not grow
+    // while the server reads so little, and the piece or two that its loop sends before it reads
+    // the answer. That came to 200 kB at most, on a busy machine as on an idle one: well short of
+    // half the flood, which a server that read on far beyond its 4 KiB before it answered would
+    // soon have read.
     constexpr std::size_t kFlood = 700'000;
-    ServerProcess server(TAVO_TIMESERVER);
+    constexpr int kSendBuffer = 16 * 1024;
+    constexpr std::size_t kFlooders = 40;
+    ServerProcess server(TAVO_TIMESERVER, {}, kFarDeadline);
     ASSERT_FALSE(server.url().empty()) << TAVO_TIMESERVER << " did not start";
-    const Crowd::Manner flooding = Crowd::headerFlood(kFlood);
+    Crowd::Manner flooding = Crowd::headerFlood(kFlood);
+    flooding.sendBuffer = kSendBuffer;
     const Crowd::Manner unended = Crowd::unendedHeader(4095);
-    Crowd crowd(server.port(), {{40, &flooding}, {1000, &unended}});
+
+    // Each flood's connection, however often its client came back, as it ends or, if it is still
+    // open, as the crowd stops: which flooders were told, the most that a flood had sent by then,
+    // and those told anything but 400. One that has been hung up on, or has sent the whole flood,
+    // untold was told too late.
+    std::set<const Crowd::Peer*> toldOnce;
+    std::atomic<std::size_t> floodersTold = 0;
+    std::size_t furthest = 0;
+    int misanswered = 0;
+    std::string misanswer;
+    const auto note = [&](const Crowd::Peer& peer) {
+        if (peer.manner != &flooding) return;
+        if (!peer.answeredAfter) {
+            if (peer.hungUp || peer.sent >= kFlood) furthest = kFlood;
+            return;
+        }
+        if (toldOnce.insert(&peer).second) ++floodersTold;
+        furthest = std::max(furthest, *peer.answeredAfter);
+        if (peer.heard.starts_with("HTTP/1.1 400 ")) return;
+        if (misanswered++ == 0) misanswer = peer.heard;
+    };
+    Crowd crowd(server.port(), {{kFlooders, &flooding}, {1000, &unended}}, note);
     ASSERT_TRUE(crowd.allConnected());
     std::atomic<bool> done = false;
     std::thread holding([&] { crowd.hold(done, Crowd::Clock::now() + 120s); });
 
     setTimeServer(server.url());
-    // Twenty queries at least, and until some flood has been told and has come back.
+    // Twenty queries at least, and until every flooder has been told and some have come back.
     int asked = 0;
     int answered = 0;
     const auto until = Crowd::Clock::now() + 60s;
-    while ((asked < 20 || crowd.reconnected == 0) && Crowd::Clock::now() < until) {
+    while ((asked < 20 || floodersTold < kFlooders || crowd.reconnected == 0) &&
+           Crowd::Clock::now() < until) {
         ++asked;
         answered += queryServerTime().has_value() ? 1 : 0;
         std::this_thread::sleep_for(30ms);
     }
     done = true;
     holding.join();
+    for (const Crowd::Peer& peer : crowd.peers)
+        if (!peer.hungUp) note(peer);
     EXPECT_EQ(answered, asked);
-    for (const Crowd::Peer& peer : crowd.peers) {
-        if (peer.manner != &flooding || !peer.answeredAfter) continue;
-        EXPECT_THAT(peer.heard, testing::StartsWith("HTTP/1.1 400 "));
-        EXPECT_LT(*peer.answeredAfter, kFlood);
-    }
-    EXPECT_GT(crowd.reconnected, 0) << "no flood was told";
+    EXPECT_EQ(floodersTold, kFlooders) << "some floods were never told";
+    EXPECT_EQ(misanswered, 0) << "such as: " << misanswer;
+    EXPECT_LT(furthest, kFlood / 2) << "a flood was told late, or never";
+    EXPECT_GT(crowd.reconnected, 0) << "no flood came back";
     if (!kAddressSanitizer) {
         EXPECT_LT(server.peakResidentMiB(), kMostMiB);
     }
@@ -273,23 +328,28 @@ TEST(TimeServer, AConnectionPastTheLimitIsClosedAtOnceAndTheServerGoesOn) {
         GTEST_SKIP() << "this process may not open " << TimeServer::kConnections + kMore + 64
                      << " files";
     // As from a login whose soft limit would let the server take only three quarters of 1,024.
-    ServerProcess server(TAVO_TIMESERVER, 1024);
+    // None of the crowd reaches its deadline within the test: only the limit hangs up on one.
+    ServerProcess server(TAVO_TIMESERVER, 1024, kFarDeadline);
     ASSERT_FALSE(server.url().empty()) << TAVO_TIMESERVER << " did not start";
     {
         Crowd crowd(server.port(), {{TimeServer::kConnections + kMore, &Crowd::kIdle}});
         ASSERT_TRUE(crowd.allConnected());
-        crowd.await(Crowd::Clock::now() + 30s);
+        // Those past the limit are the last that the server takes, so once that many have been
+        // hung up on, it has taken every one.
+        crowd.await(Crowd::Clock::now() + 30s, kMore);
         std::size_t refused = 0;
-        for (const Crowd::Peer& peer : crowd.peers) {
-            ASSERT_TRUE(peer.hungUp);
-            if (*peer.hungUp - peer.began < TimeServer::kDeadline) ++refused;
-        }
+        for (const Crowd::Peer& peer : crowd.peers) refused += peer.hungUp ? 1 : 0;
         EXPECT_EQ(refused, kMore);
     }
     if (!kAddressSanitizer) {
         EXPECT_LT(server.peakResidentMiB(), kMostMiB);
     }
+    // The crowd has left, but a query that comes before the server has seen the whole of it go
+    // still finds the limit reached, and is closed at once as it should be: it is asked again.
     setTimeServer(server.url());
-    EXPECT_TRUE(queryServerTime());
+    std::optional<std::int64_t> time;
+    for (const auto until = Crowd::Clock::now() + 30s; !time && Crowd::Clock::now() < until;)
+        time = queryServerTime();
+    EXPECT_TRUE(time);
     EXPECT_EQ(server.stop(), 0);
 }

@@ -194,7 +194,7 @@ public:
     void start() {
         error_code ignored;
         stream_.socket().set_option(tcp::no_delay(true), ignored);
-        stream_.expires_after(TimeServer::kDeadline);
+        stream_.expires_after(server_.owner_.options_.deadline);
         read();
     }
 

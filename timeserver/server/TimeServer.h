@@ -26,6 +26,8 @@ public:
         int port = 0;  ///< 0 takes a free one.
         std::uint32_t key = timeProtocol::kDefaultKey;
         std::function<std::int64_t()> clock = [] { return std::time(nullptr); };
+        /// How long each connection may take; see kDeadline.
+        std::chrono::seconds deadline = kDeadline;
     };
 
     explicit TimeServer(Options options);
