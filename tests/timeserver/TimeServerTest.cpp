@@ -334,9 +334,13 @@ TEST(TimeServer, AConnectionPastTheLimitIsClosedAtOnceAndTheServerGoesOn) {
     {
         Crowd crowd(server.port(), {{TimeServer::kConnections + kMore, &Crowd::kIdle}});
         ASSERT_TRUE(crowd.allConnected());
-        // Those past the limit are the last that the server takes, so once that many have been
-        // hung up on, it has taken every one.
+        // Those past the limit are the last that the server takes, and are hung up on at once. A
+        // query that comes after them is refused too while the crowd holds its own, and once it
+        // has been, the server has taken all of the crowd.
         crowd.await(Crowd::Clock::now() + 30s, kMore);
+        setTimeServer(server.url());
+        EXPECT_FALSE(queryServerTime());
+        crowd.await(Crowd::Clock::now());
         std::size_t refused = 0;
         for (const Crowd::Peer& peer : crowd.peers) refused += peer.hungUp ? 1 : 0;
         EXPECT_EQ(refused, kMore);
@@ -346,7 +350,6 @@ TEST(TimeServer, AConnectionPastTheLimitIsClosedAtOnceAndTheServerGoesOn) {
     }
     // The crowd has left, but a query that comes before the server has seen the whole of it go
     // still finds the limit reached, and is closed at once as it should be: it is asked again.
-    setTimeServer(server.url());
     std::optional<std::int64_t> time;
     for (const auto until = Crowd::Clock::now() + 30s; !time && Crowd::Clock::now() < until;)
         time = queryServerTime();
