@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <thread>
@@ -32,6 +33,31 @@ constexpr std::chrono::seconds kFarDeadline = std::chrono::hours(1);
 
 int portOf(const std::string& url) {
     return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+/// How often the game's client asked the server for the time, and how often it was told.
+struct Queries {
+    int asked = 0;
+    int answered = 0;
+};
+
+/// Asks the server at `url` for the time, 30 ms apart, while `crowd` is held whole: `fewest` times
+/// at least, and on until `enough` holds.
+Queries queryBeside(Crowd& crowd, const std::string& url, int fewest,
+                    const std::function<bool()>& enough) {
+    std::atomic<bool> done = false;
+    std::thread holding([&] { crowd.hold(done, Crowd::Clock::now() + 120s); });
+    setTimeServer(url);
+    Queries queries;
+    const auto until = Crowd::Clock::now() + 60s;
+    while ((queries.asked < fewest || !enough()) && Crowd::Clock::now() < until) {
+        ++queries.asked;
+        queries.answered += queryServerTime().has_value() ? 1 : 0;
+        std::this_thread::sleep_for(30ms);
+    }
+    done = true;
+    holding.join();
+    return queries;
 }
 
 /// Sends `request` in pieces of `piece` bytes, `pause` apart, and gives the status line of the
@@ -203,25 +229,12 @@ TEST(TimeServer, AThousandIdleAndTwoHundredTricklingClientsHoldUpNoQuery) {
     ASSERT_FALSE(server.url().empty()) << TAVO_TIMESERVER << " did not start";
     Crowd crowd(server.port(), {{1000, &Crowd::kIdle}, {200, &Crowd::kBytes}});
     ASSERT_TRUE(crowd.allConnected());
-    std::atomic<bool> done = false;
-    std::thread holding([&] { crowd.hold(done, Crowd::Clock::now() + 120s); });
-
-    setTimeServer(server.url());
-    int asked = 0;
-    int answered = 0;
-    const auto until = Crowd::Clock::now() + 60s;
     // Spread over a time in which the whole crowd is hung up on and comes back, and on until some
     // of it has, however late the server took it.
-    constexpr auto kApart = 30ms;
-    static_assert(100 * kApart > TimeServer::kDeadline);
-    while ((asked < 100 || crowd.reconnected == 0) && Crowd::Clock::now() < until) {
-        ++asked;
-        answered += queryServerTime().has_value() ? 1 : 0;
-        std::this_thread::sleep_for(kApart);
-    }
-    done = true;
-    holding.join();
-    EXPECT_EQ(answered, asked);
+    static_assert(100 * 30ms > TimeServer::kDeadline);
+    const Queries queries =
+        queryBeside(crowd, server.url(), 100, [&] { return crowd.reconnected > 0; });
+    EXPECT_EQ(queries.answered, queries.asked);
     EXPECT_GT(crowd.reconnected, 0) << "the crowd was not held past the deadline";
     if (!kAddressSanitizer) {
         EXPECT_LT(server.peakResidentMiB(), kMostMiB);
@@ -293,25 +306,13 @@ TEST(TimeServer, FloodsAndFullHeadersHoldUpNoQueryAndCostAFewKilobytesEach) {
     };
     Crowd crowd(server.port(), {{kFlooders, &flooding}, {1000, &unended}}, note);
     ASSERT_TRUE(crowd.allConnected());
-    std::atomic<bool> done = false;
-    std::thread holding([&] { crowd.hold(done, Crowd::Clock::now() + 120s); });
-
-    setTimeServer(server.url());
     // Twenty queries at least, and until every flooder has been told and some have come back.
-    int asked = 0;
-    int answered = 0;
-    const auto until = Crowd::Clock::now() + 60s;
-    while ((asked < 20 || floodersTold < kFlooders || crowd.reconnected == 0) &&
-           Crowd::Clock::now() < until) {
-        ++asked;
-        answered += queryServerTime().has_value() ? 1 : 0;
-        std::this_thread::sleep_for(30ms);
-    }
-    done = true;
-    holding.join();
+    const Queries queries = queryBeside(crowd, server.url(), 20, [&] {
+        return floodersTold == kFlooders && crowd.reconnected > 0;
+    });
     for (const Crowd::Peer& peer : crowd.peers)
         if (!peer.hungUp) note(peer);
-    EXPECT_EQ(answered, asked);
+    EXPECT_EQ(queries.answered, queries.asked);
     EXPECT_EQ(floodersTold, kFlooders) << "some floods were never told";
     EXPECT_EQ(misanswered, 0) << "such as: " << misanswer;
     EXPECT_LT(furthest, kFlood / 2) << "a flood was told late, or never";
